@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/Control.h"
+#include "ui/Form.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Input delivered as a user's: through the window, to whatever control stands at
+// the point, with Qt's own routing, double-click detection and focus handling.
+namespace gui {
+
+// Shows the window and waits until it is on the screen and active.
+void Show(TForm& form);
+
+// The centre of a control, in the client coordinates of its window.
+QPoint CentreOf(const TControl& control);
+
+void PressAt(TForm& form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void DoubleClickAt(TForm& form, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// Presses and releases the mouse over the middle of the control.
+void Click(const TControl& control, Qt::MouseButton button = Qt::LeftButton);
+
+// A key typed at the window; it reaches the focused control first.
+void Type(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
+
+// The control that has the keyboard focus, or nullptr.
+TControl* Focused(const TForm& form);
+
+}
+
+// Makes a window of the given class as the programs do, freed after the test.
+template <class F>
+std::unique_ptr<F> MakeWindow()
+{
+    return std::make_unique<F>(nullptr);
+}

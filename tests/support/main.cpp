@@ -1,0 +1,13 @@
+#include "ui/Application.h"
+
+#include <gtest/gtest.h>
+
+// Every GUI test runs headless on Qt's offscreen platform, set up as the programs are.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    TApplication application(argv[0]);
+    application.Initialize();
+    return RUN_ALL_TESTS();
+}

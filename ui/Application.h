@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Component.h"
+
+#include <memory>
+
+class QApplication;
+class TForm;
+
+// No display to open a window on; the message says what to do.
+class ENoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program: initialise, create the main window, run until it closes.
+class TApplication : public TComponent {
+public:
+    // Only the program's name is taken from the command line; the rest is ignored.
+    explicit TApplication(const char* programName);
+    ~TApplication() override;
+
+    // Connects to the display and sets up the look every window shares.
+    void Initialize();
+
+    // Creates a window owned by the application; the first one is the main window.
+    template <class F>
+    F* CreateForm()
+    {
+        auto* form = new F(this);
+        if (!mainForm_)
+            mainForm_ = form;
+        return form;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and handles events until it is closed.
+    void Run();
+
+private:
+    QString programName_;
+    int argc_ { 1 };
+    char* argv_[2];
+    std::unique_ptr<QApplication> app_;
+    TForm* mainForm_ { nullptr };
+};

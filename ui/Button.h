@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Control.h"
+#include "Events.h"
+
+class QPushButton;
+
+// A push button. An "&" in the caption marks its accelerator letter, drawn
+// underlined; a disabled button is greyed and delivers no clicks.
+class TButton : public TControl {
+public:
+    static constexpr const char* Kind = "TButton";
+    explicit TButton(TComponent* owner);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    // The accelerator letter, or a null QChar when the caption marks none.
+    QChar Accelerator() const;
+    // Clicks the button as the user would, if it is enabled.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+    void ReadProperty(const QString& key, const LayoutValue& value) override;
+
+private:
+    QPushButton* button_;
+};

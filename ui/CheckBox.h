@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Control.h"
+#include "Events.h"
+
+class QCheckBox;
+
+// A tick box. OnClick is raised on every change of Checked, whether the user made
+// it or the program did; a handler that changes Checked runs again, nested.
+class TCheckBox : public TControl {
+public:
+    static constexpr const char* Kind = "TCheckBox";
+    explicit TCheckBox(TComponent* owner);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    bool Checked() const;
+    void SetChecked(bool checked);
+
+    TNotifyEvent OnClick;
+
+    void ReadProperty(const QString& key, const LayoutValue& value) override;
+
+private:
+    QCheckBox* box_;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Object.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+class LayoutValue;
+
+// A stored layout, or a lookup the window relies on, that cannot be honoured.
+// The message names the file and the place.
+class ELayoutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    explicit ELayoutError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+// A named object with an owner; the owner frees what it owns.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    QString Name() const { return name_; }
+    void SetName(const QString& name);
+    TComponent* Owner() const { return owner_; }
+
+    int ComponentCount() const { return int(components_.size()); }
+    TComponent* Components(int index) const { return components_.at(index); }
+    // The owned component with this name (case-insensitive), or nullptr.
+    TComponent* FindComponent(const QString& name) const;
+
+    // FindComponent for a component of a known class; throws, naming what is missing.
+    template <class T>
+    T* FindComponentOf(const QString& name) const
+    {
+        if (auto* found = dynamic_cast<T*>(FindComponent(name)))
+            return found;
+        throw ELayoutError(ClassName() + ": no " + T::Kind + " named '" + name + "'");
+    }
+
+    // Sets one stored property from a layout; each class handles its own keys and
+    // passes the rest to its base. What nobody knows is rejected here.
+    virtual void ReadProperty(const QString& key, const LayoutValue& value);
+    // Runs once all of the layout has been read.
+    virtual void Loaded() { loading_ = false; }
+    bool Loading() const { return loading_; }
+    void BeginLoading() { loading_ = true; }
+
+protected:
+    void DestroyComponents();
+
+private:
+    TComponent* owner_;
+    QString name_;
+    std::vector<TComponent*> components_;
+    bool loading_ { false };
+};

@@ -1,0 +1,105 @@
+#include "Control.h"
+
+#include "LayoutValue.h"
+
+TControl::TControl(TComponent* owner, QWidget* widget)
+    : TComponent(owner)
+    , widget_(widget)
+{
+    widget_->hide();
+}
+
+TControl::~TControl()
+{
+    // Owned controls go first, while the widgets they stand on still exist.
+    DestroyComponents();
+    delete widget_;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    BoundsChanged();
+}
+
+void TControl::BoundsChanged()
+{
+    widget_->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::SetVisible(bool visible)
+{
+    visible_ = visible;
+    // Without a parent the widget would turn into a window of its own.
+    if (parent_)
+        widget_->setVisible(visible_);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    widget_->setEnabled(enabled_);
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent_ == parent)
+        return;
+    parent_ = parent;
+    widget_->setParent(parent_ ? parent_->ClientArea() : nullptr);
+    BoundsChanged();
+    if (parent_)
+        widget_->setVisible(visible_);
+    FontChanged();
+}
+
+TFont TControl::Font() const
+{
+    if (font_)
+        return *font_;
+    return parent_ ? parent_->Font() : TFont {};
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    widget_->setFont(font.ToQFont());
+    if (font.Color != clWindowText) {
+        QPalette palette = widget_->palette();
+        const QColor color = ToQColor(font.Color, palette);
+        for (auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+            palette.setColor(role, color);
+        widget_->setPalette(palette);
+    }
+    FontChanged();
+}
+
+void TControl::ReadProperty(const QString& key, const LayoutValue& value)
+{
+    constexpr int kFar = 32767;
+    if (key == "Left")
+        SetLeft(value.Int(-kFar, kFar));
+    else if (key == "Top")
+        SetTop(value.Int(-kFar, kFar));
+    else if (key == "Width")
+        SetWidth(value.Int(0, kFar));
+    else if (key == "Height")
+        SetHeight(value.Int(0, kFar));
+    else if (key == "Visible")
+        SetVisible(value.Bool());
+    else if (key == "Enabled")
+        SetEnabled(value.Bool());
+    else if (key == "Font") {
+        TFont font;
+        font.Read(value);
+        SetFont(font);
+    } else if (key == "TabOrder" && widget_->focusPolicy() != Qt::NoFocus)
+        SetTabOrder(value.Int(0, kFar));
+    else
+        TComponent::ReadProperty(key, value);
+}

@@ -1,0 +1,50 @@
+#include "Font.h"
+
+#include "LayoutValue.h"
+
+#include <QFontDatabase>
+
+#include <cstdlib>
+
+QFont TFont::ToQFont() const
+{
+    QFont font(Name);
+    font.setPixelSize(std::max(1, std::abs(Height)));
+    font.setBold(Style & fsBold);
+    font.setItalic(Style & fsItalic);
+    font.setUnderline(Style & fsUnderline);
+    font.setStrikeOut(Style & fsStrikeOut);
+    return font;
+}
+
+void TFont::Read(const LayoutValue& stored)
+{
+    stored.ForEachMember([this](const QString& key, const LayoutValue& value) {
+        if (key == "Name")
+            Name = value.String();
+        else if (key == "Height")
+            Height = value.Int(-1000, 1000);
+        else if (key == "Color")
+            Color = value.Color();
+        else if (key == "Charset")
+            value.Enum<int>({ { "DEFAULT_CHARSET", 1 }, { "ANSI_CHARSET", 0 } });
+        else if (key == "Style") {
+            Style = 0;
+            for (const QString& name : value.Strings()) {
+                if (name == "fsBold") Style |= fsBold;
+                else if (name == "fsItalic") Style |= fsItalic;
+                else if (name == "fsUnderline") Style |= fsUnderline;
+                else if (name == "fsStrikeOut") Style |= fsStrikeOut;
+                else value.Fail("unknown font style '" + name + "'");
+            }
+        } else
+            value.Fail("TFont has no property '" + key + "'");
+    });
+}
+
+void SubstituteMissingFonts()
+{
+    // Liberation Sans has the metrics of the faces these layouts were drawn with.
+    if (!QFontDatabase::hasFamily("MS Sans Serif"))
+        QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "Arimo", "DejaVu Sans" });
+}

@@ -1,0 +1,172 @@
+#include "Form.h"
+
+#include "Button.h"
+#include "LayoutReader.h"
+#include "LayoutValue.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+// The top-level widget: keeps the outer frame at the stored size once the desktop
+// tells its decorations, and presses buttons by their accelerator letters.
+class TForm::Window : public QWidget {
+public:
+    explicit Window(TForm& form)
+        : form_(form)
+    {
+        setAutoFillBackground(true);
+    }
+
+    void FitFrame()
+    {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize client(std::max(0, form_.Width() - frame.left() - frame.right()),
+            std::max(0, form_.Height() - frame.top() - frame.bottom()));
+        if (size() != client)
+            resize(client);
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { FitFrame(); }
+    void moveEvent(QMoveEvent*) override { FitFrame(); }
+
+    // Keys the focused control left unused. Qt itself answers Alt with the
+    // lower-case letter; the plain letter, either case, with or without Alt, is ours.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const Qt::KeyboardModifiers extra = event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+        const QChar letter = event->text().isEmpty() ? QChar(event->key()) : event->text().front();
+        if (extra == Qt::NoModifier && letter.isLetterOrNumber() && form_.PressAccelerator(letter))
+            return;
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    TForm& form_;
+};
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner, new Window(*this))
+    , window_(static_cast<Window*>(Widget()))
+{
+    SetVisible(false);
+    SetFont(TFont {});
+    SetColor(clBtnFace);
+}
+
+QString TForm::Caption() const
+{
+    return window_->windowTitle();
+}
+
+void TForm::SetCaption(const QString& caption)
+{
+    window_->setWindowTitle(caption);
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    if (auto role = PaletteRoleOf(color)) {
+        // A desktop colour stays tied to the palette, and so follows its changes.
+        window_->setPalette(QPalette());
+        window_->setBackgroundRole(*role);
+    } else {
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, ToQColor(color, palette));
+        window_->setPalette(palette);
+        window_->setBackgroundRole(QPalette::Window);
+    }
+}
+
+int TForm::ClientWidth() const
+{
+    return window_->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return window_->height();
+}
+
+void TForm::BoundsChanged()
+{
+    window_->move(Left(), Top());
+    window_->FitFrame();
+}
+
+void TForm::SetVisible(bool visible)
+{
+    TControl::SetVisible(visible);
+    window_->setVisible(visible);
+}
+
+const TForm::Handler* TForm::FindHandler(const QString& name) const
+{
+    auto it = handlers_.find(name);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+bool TForm::PressAccelerator(QChar letter)
+{
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(Components(i));
+        if (button && button->Parent() == this && button->Visible() && button->Enabled()
+            && button->Accelerator().toUpper() == letter.toUpper()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm::SetTabOrders()
+{
+    std::vector<TControl*> order;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TControl*>(Components(i));
+        if (control && control->Parent() == this && control->TabOrder())
+            order.push_back(control);
+    }
+    std::stable_sort(order.begin(), order.end(),
+        [](TControl* a, TControl* b) { return *a->TabOrder() < *b->TabOrder(); });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+    if (!order.empty())
+        order.front()->Widget()->setFocus();
+}
+
+void TForm::LoadLayout(const QString& path)
+{
+    QFile file(path);
+    const QString shown = path.startsWith(":/") ? path.mid(2) : path;
+    if (!file.open(QIODevice::ReadOnly))
+        throw ELayoutError(shown + ": cannot read the layout: " + file.errorString());
+    LayoutReader(*this, shown).Read(file.readAll());
+}
+
+void TForm::Loaded()
+{
+    TWinControl::Loaded();
+    SetTabOrders();
+    OnCreate(this);
+}
+
+void TForm::ReadProperty(const QString& key, const LayoutValue& value)
+{
+    if (key == "Caption")
+        SetCaption(value.String());
+    else if (key == "Color")
+        SetColor(value.Color());
+    else if (key == "OnCreate")
+        OnCreate = value.NotifyEvent();
+    else if (key == "PixelsPerInch")
+        value.Int(96, 96);
+    else if (key == "TextHeight")
+        value.Int(0, 1000);
+    else
+        TWinControl::ReadProperty(key, value);
+}

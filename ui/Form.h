@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Control.h"
+#include "Events.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <variant>
+#include <vector>
+
+// Binds a field of a window class to the control of the same name in its layout.
+#define FIELD(name) Field(#name, name)
+
+// A main window. Left, Top, Width and Height are its outer frame on the screen; the
+// client area is what the desktop's decorations leave. A window class lists its
+// fields and handlers, then loads its stored layout, which creates the controls,
+// wires their events by handler name and runs OnCreate.
+class TForm : public TWinControl {
+public:
+    using Handler = std::variant<TNotifyEvent, TMouseEvent>;
+
+    explicit TForm(TComponent* owner);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    void SetVisible(bool visible) override;
+    void Show() { SetVisible(true); }
+
+    TNotifyEvent OnCreate;
+
+    // The handler the window publishes under this name, or nullptr.
+    const Handler* FindHandler(const QString& name) const;
+
+    void ReadProperty(const QString& key, const LayoutValue& value) override;
+    void Loaded() override;
+
+protected:
+    template <class C, typename... Args>
+    void Publish(const char* name, void (C::*handler)(Args...))
+    {
+        handlers_[name] = TMethod<Args...>(static_cast<C*>(this), handler);
+    }
+
+    template <class T>
+    void Field(const char* name, T*& field)
+    {
+        fields_.push_back({ name, T::Kind, [&field](TComponent* control) {
+                               field = dynamic_cast<T*>(control);
+                               return field != nullptr;
+                           } });
+    }
+
+    // Reads the layout from a file (usually a resource) and builds the window from it.
+    void LoadLayout(const QString& path);
+    void BoundsChanged() override;
+
+private:
+    class Window;
+    friend class LayoutReader;
+
+    struct FieldBinding {
+        QString name;
+        QString kind;
+        std::function<bool(TComponent*)> bind;
+    };
+
+    bool PressAccelerator(QChar letter);
+    void SetTabOrders();
+
+    Window* window_;
+    TColor color_ { clBtnFace };
+    std::map<QString, Handler> handlers_;
+    std::vector<FieldBinding> fields_;
+};

@@ -1,0 +1,64 @@
+#include "Label.h"
+
+#include "LayoutValue.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner, new QLabel)
+    , label_(static_cast<QLabel*>(Widget()))
+{
+    // A caption is shown as it is, never read as markup.
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBounds(0, 0, 65, 17);
+}
+
+QString TLabel::Caption() const
+{
+    return label_->text();
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    if (label_->text() == caption)
+        return;
+    label_->setText(caption);
+    AdjustBounds();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    const Qt::Alignment horizontal = alignment == taCenter ? Qt::AlignHCenter
+        : alignment == taRightJustify                      ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
+    label_->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::AdjustBounds()
+{
+    // While a layout is read, the stored size stands until Loaded.
+    if (Loading())
+        return;
+    const QFontMetrics metrics(Font().ToQFont());
+    SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::ReadProperty(const QString& key, const LayoutValue& value)
+{
+    if (key == "Caption")
+        SetCaption(value.String());
+    else if (key == "Alignment")
+        SetAlignment(value.Enum<TAlignment>(
+            { { "taLeftJustify", taLeftJustify }, { "taRightJustify", taRightJustify }, { "taCenter", taCenter } }));
+    else
+        TControl::ReadProperty(key, value);
+}

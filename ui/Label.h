@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Control.h"
+
+class QLabel;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// A text that sizes itself to its caption, keeping its left edge.
+class TLabel : public TControl {
+public:
+    static constexpr const char* Kind = "TLabel";
+    explicit TLabel(TComponent* owner);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+
+    void ReadProperty(const QString& key, const LayoutValue& value) override;
+    void Loaded() override;
+
+protected:
+    void FontChanged() override { AdjustBounds(); }
+
+private:
+    void AdjustBounds();
+
+    QLabel* label_;
+    TAlignment alignment_ { taLeftJustify };
+};

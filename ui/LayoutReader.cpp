@@ -1,0 +1,148 @@
+#include "LayoutReader.h"
+
+#include "Button.h"
+#include "CheckBox.h"
+#include "Form.h"
+#include "Label.h"
+#include "LayoutValue.h"
+#include "Memo.h"
+#include "Shape.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Factory = std::function<TControl*(TComponent* owner)>;
+
+template <class T>
+std::pair<const QString, Factory> KindOf()
+{
+    return { T::Kind, [](TComponent* owner) { return new T(owner); } };
+}
+
+const std::map<QString, Factory>& Kinds()
+{
+    static const std::map<QString, Factory> kinds {
+        KindOf<TButton>(), KindOf<TCheckBox>(), KindOf<TLabel>(), KindOf<TMemo>(), KindOf<TShape>(),
+    };
+    return kinds;
+}
+
+// Line and column of a character offset, for parse errors.
+QString LineAndColumn(const QByteArray& data, qsizetype offset)
+{
+    const QByteArray before = data.left(offset);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
+    return QString("line %1, column %2").arg(line).arg(column);
+}
+
+bool IsIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier("^[A-Za-z_][A-Za-z0-9_]*$");
+    return identifier.match(name).hasMatch();
+}
+
+}
+
+LayoutReader::LayoutReader(TForm& form, QString file)
+    : form_(form)
+    , file_(std::move(file))
+{
+}
+
+void LayoutReader::Fail(const QString& place, const QString& message) const
+{
+    throw ELayoutError(file_ + ": " + place + ": " + message);
+}
+
+void LayoutReader::Read(const QByteArray& data)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
+        Fail(LineAndColumn(data, error.offset), "not valid JSON: " + error.errorString());
+    if (!document.isObject())
+        Fail("top level", "the window must be a JSON object");
+    const QJsonObject root = document.object();
+
+    form_.BeginLoading();
+    const QJsonValue name = root.value("name");
+    if (!name.isString() || !IsIdentifier(name.toString()))
+        Fail("top level", "the window needs a \"name\" that is an identifier");
+    form_.SetName(name.toString());
+    ReadProperties(form_, root, form_.Name(), { "name", "controls" });
+
+    const QJsonValue controls = root.value("controls");
+    if (!controls.isUndefined() && !controls.isArray())
+        Fail(form_.Name() + ".controls", "must be a list of controls");
+    const QJsonArray list = controls.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString place = QString("controls[%1]").arg(i);
+        if (!list[i].isObject())
+            Fail(place, "a control must be a JSON object");
+        ReadControl(list[i].toObject(), place);
+    }
+
+    BindFields();
+    for (int i = 0; i < form_.ComponentCount(); ++i)
+        form_.Components(i)->Loaded();
+    form_.Loaded();
+}
+
+void LayoutReader::ReadControl(const QJsonObject& stored, const QString& place)
+{
+    const QJsonValue name = stored.value("name");
+    if (!name.isString() || !IsIdentifier(name.toString()))
+        Fail(place, "a control needs a \"name\" that is an identifier");
+    const QString controlName = name.toString();
+    if (form_.FindComponent(controlName) || controlName.compare(form_.Name(), Qt::CaseInsensitive) == 0)
+        Fail(controlName, "a second control of this name");
+
+    const QJsonValue kind = stored.value("kind");
+    if (!kind.isString())
+        Fail(controlName, "a control needs a \"kind\"");
+    const auto factory = Kinds().find(kind.toString());
+    if (factory == Kinds().end())
+        Fail(controlName, "unknown kind '" + kind.toString() + "'");
+
+    TControl* control = factory->second(&form_);
+    control->BeginLoading();
+    control->SetName(controlName);
+    control->SetParent(&form_);
+    ReadProperties(*control, stored, controlName, { "name", "kind" });
+}
+
+void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stored, const QString& place,
+    const QStringList& skip)
+{
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (skip.contains(it.key()))
+            continue;
+        const QString where = place + "." + it.key();
+        component.ReadProperty(it.key(), LayoutValue(it.value(), file_, where, form_));
+    }
+}
+
+void LayoutReader::BindFields()
+{
+    std::vector<bool> bound(size_t(form_.ComponentCount()), false);
+    for (const auto& field : form_.fields_) {
+        TComponent* control = form_.FindComponent(field.name);
+        if (!control)
+            Fail(field.name, "the window's field " + field.name + " (" + field.kind + ") has no control in the layout");
+        if (!field.bind(control))
+            Fail(field.name, "is a " + control->ClassName() + ", but the window's field is a " + field.kind);
+        for (int i = 0; i < form_.ComponentCount(); ++i)
+            bound[size_t(i)] = bound[size_t(i)] || form_.Components(i) == control;
+    }
+    for (int i = 0; i < form_.ComponentCount(); ++i) {
+        if (!bound[size_t(i)])
+            Fail(form_.Components(i)->Name(), "no field of " + form_.ClassName() + " has this name");
+    }
+}

@@ -1,0 +1,100 @@
+#include "LayoutValue.h"
+
+#include "Component.h"
+#include "Form.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, const TForm& form)
+    : value_(std::move(value))
+    , file_(std::move(file))
+    , place_(std::move(place))
+    , form_(&form)
+{
+}
+
+void LayoutValue::Fail(const QString& message) const
+{
+    throw ELayoutError(file_ + ": " + place_ + ": " + message);
+}
+
+int LayoutValue::Int(int min, int max) const
+{
+    const double number = value_.toDouble(std::nan(""));
+    if (!value_.isDouble() || number != std::floor(number))
+        Fail("expected a whole number");
+    if (number < min || number > max)
+        Fail(QString("%1 is out of range %2..%3").arg(number).arg(min).arg(max));
+    return int(number);
+}
+
+bool LayoutValue::Bool() const
+{
+    if (!value_.isBool())
+        Fail("expected true or false");
+    return value_.toBool();
+}
+
+QString LayoutValue::String() const
+{
+    if (!value_.isString())
+        Fail("expected a text in double quotes");
+    return value_.toString();
+}
+
+QStringList LayoutValue::Strings() const
+{
+    if (!value_.isArray())
+        Fail("expected a list of texts");
+    QStringList strings;
+    for (const QJsonValue& item : value_.toArray()) {
+        if (!item.isString())
+            Fail("expected a list of texts");
+        strings << item.toString();
+    }
+    return strings;
+}
+
+TColor LayoutValue::Color() const
+{
+    if (value_.isDouble())
+        return TColor(Int(0, 0x00FFFFFF));
+    const QString name = String();
+    if (auto color = ColorFromName(name))
+        return *color;
+    Fail("unknown colour '" + name + "'");
+}
+
+void LayoutValue::ForEachMember(const std::function<void(const QString&, const LayoutValue&)>& read) const
+{
+    if (!value_.isObject())
+        Fail("expected a JSON object");
+    const QJsonObject object = value_.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        read(it.key(), LayoutValue(it.value(), file_, place_ + "." + it.key(), *form_));
+}
+
+TNotifyEvent LayoutValue::NotifyEvent() const
+{
+    const QString name = String();
+    const TForm::Handler* handler = form_->FindHandler(name);
+    if (!handler)
+        Fail("unknown handler '" + name + "'");
+    if (auto* event = std::get_if<TNotifyEvent>(handler))
+        return *event;
+    Fail("handler '" + name + "' does not take a click; it handles mouse presses");
+}
+
+TMouseEvent LayoutValue::MouseEvent() const
+{
+    const QString name = String();
+    const TForm::Handler* handler = form_->FindHandler(name);
+    if (!handler)
+        Fail("unknown handler '" + name + "'");
+    if (auto* event = std::get_if<TMouseEvent>(handler))
+        return *event;
+    Fail("handler '" + name + "' does not take a mouse press");
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Color.h"
+#include "Events.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class TForm;
+
+// One stored value being read from a layout, with the place it stands at, so that
+// every rejection names the file and the place.
+class LayoutValue {
+public:
+    LayoutValue(QJsonValue value, QString file, QString place, const TForm& form);
+
+    const QJsonValue& Json() const { return value_; }
+    QString Place() const { return place_; }
+
+    int Int(int min, int max) const;
+    bool Bool() const;
+    QString String() const;
+    QStringList Strings() const;
+    TColor Color() const;
+    TNotifyEvent NotifyEvent() const;
+    TMouseEvent MouseEvent() const;
+
+    // An enumeration stored by its name, e.g. "stCircle".
+    template <typename E>
+    E Enum(std::initializer_list<std::pair<const char*, E>> names) const
+    {
+        const QString name = String();
+        for (const auto& [known, value] : names) {
+            if (name == QLatin1String(known))
+                return value;
+        }
+        Fail("unknown value '" + name + "'");
+    }
+
+    // Visits the members of a stored object, such as a Font.
+    void ForEachMember(const std::function<void(const QString&, const LayoutValue&)>& read) const;
+
+    [[noreturn]] void Fail(const QString& message) const;
+
+private:
+    QJsonValue value_;
+    QString file_;
+    QString place_;
+    const TForm* form_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QStringList>
+
+class QPlainTextEdit;
+
+// The lines of a memo's text. Every line ends with a line break, so a memo
+// holding one empty line shows a break and a second, empty line to type on.
+class TStrings {
+public:
+    explicit TStrings(QPlainTextEdit& edit)
+        : edit_(edit)
+    {
+    }
+    int Count() const;
+    QString operator[](int index) const;
+    QStringList ToList() const;
+    void Clear();
+    void Add(const QString& line);
+    QString Text() const;
+    void SetText(const QString& text);
+
+private:
+    QPlainTextEdit& edit_;
+};
+
+// An editable multi-line text. Tab moves the focus on instead of typing a tab.
+class TMemo : public TControl {
+public:
+    static constexpr const char* Kind = "TMemo";
+    explicit TMemo(TComponent* owner);
+
+    TStrings Lines;
+
+    void ReadProperty(const QString& key, const LayoutValue& value) override;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Control.h"
+#include "Events.h"
+#include "ShapeGeometry.h"
+
+#include <functional>
+
+// The fill of a figure.
+class TBrush {
+public:
+    explicit TBrush(std::function<void()> changed)
+        : changed_(std::move(changed))
+    {
+    }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+private:
+    TColor color_ { clWhite };
+    std::function<void()> changed_;
+};
+
+// The outline of a figure.
+class TPen {
+public:
+    explicit TPen(std::function<void()> changed)
+        : changed_(std::move(changed))
+    {
+    }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    int Width() const { return width_; }
+    void SetWidth(int width);
+
+private:
+    TColor color_ { clBlack };
+    int width_ { 1 };
+    std::function<void()> changed_;
+};
+
+// A figure drawn in the control's bounds, outlined with the pen and filled with
+// the brush. Any mouse button pressed on it raises OnMouseDown.
+class TShape : public TControl {
+public:
+    static constexpr const char* Kind = "TShape";
+    explicit TShape(TComponent* owner);
+
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType shape);
+
+    TBrush Brush;
+    TPen Pen;
+    TMouseEvent OnMouseDown;
+
+    void ReadProperty(const QString& key, const LayoutValue& value) override;
+
+private:
+    class Canvas;
+    TShapeType shape_ { stRectangle };
+};
