@@ -1,0 +1,178 @@
+#include "stickgame/Form1.h"
+
+#include "GuiTest.h"
+
+#include <QStringList>
+
+#include <set>
+
+namespace {
+
+// The game as the player sees it: per slot '-' taken, 'o' lying, 'x' marked.
+struct Game {
+    QString sticks;
+    bool take;
+    bool computer;
+    QString count;
+    QString status;
+    bool operator==(const Game&) const = default;
+};
+
+void PrintTo(const Game& g, std::ostream* out)
+{
+    *out << g.sticks.toStdString() << " take=" << g.take << " computer=" << g.computer << " count="
+         << g.count.toStdString() << " status=\"" << g.status.toStdString() << '"';
+}
+
+class StickGame : public testing::Test {
+protected:
+    void SetUp() override { gui::Show(*form); }
+
+    TShape& Stick(int i) { return *form->FindComponentOf<TShape>("Shape" + QString::number(i)); }
+
+    Game State()
+    {
+        QString sticks;
+        for (int i = 1; i <= 14; ++i)
+            sticks += !Stick(i).Visible() ? '-' : Stick(i).Brush.Color() == clRed ? 'x' : 'o';
+        return { sticks, form->Button_Nehmen->Enabled(), form->Button_Rechnerzug->Enabled(),
+            form->Label_Anzahl->Caption(), form->Label_Status->Caption() };
+    }
+
+    // Plays a script of user actions: "m3" presses stick 3, "N" clicks "Nehmen",
+    // "R" clicks "Rechner", "U" clicks "Neu".
+    void Play(const QString& script)
+    {
+        for (const QString& action : script.split(' ', Qt::SkipEmptyParts)) {
+            if (action.startsWith('m'))
+                gui::Click(Stick(action.mid(1).toInt()));
+            else if (action == "N")
+                gui::Click(*form->Button_Nehmen);
+            else if (action == "R")
+                gui::Click(*form->Button_Rechnerzug);
+            else if (action == "U")
+                gui::Click(*form->Button_Neu);
+            else
+                FAIL() << "unknown action " << action.toStdString();
+        }
+    }
+
+    std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
+};
+
+const Game kOpening { "oooooooooooooo", true, true, "14", "Sie ziehen" };
+
+TEST_F(StickGame, StartsWithTheStoredOpening)
+{
+    EXPECT_EQ(State(), kOpening);
+    EXPECT_EQ(form->Caption(), "Stabduell");
+}
+
+struct Situation {
+    const char* name;
+    const char* script;
+    Game expected;
+};
+
+class StickGameRules : public StickGame, public testing::WithParamInterface<Situation> { };
+
+TEST_P(StickGameRules, EndsInTheExpectedState)
+{
+    Play(GetParam().script);
+    EXPECT_EQ(State(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, StickGameRules,
+    testing::Values(
+        Situation { "ComputerOpensTakingOneOfFourteen", "R", { "-ooooooooooooo", true, false, "13", "Sie ziehen" } },
+        Situation { "ComputerTakesTwoOfTwelve", "m1 m2 N R", { "----oooooooooo", true, false, "10", "Sie ziehen" } },
+        Situation { "ComputerTakesOneOfThirteen", "m1 N R", { "--oooooooooooo", true, false, "12", "Sie ziehen" } },
+        Situation { "PlayerTakesTheLastStickAndLoses", "m1 m2 N R m5 N R m8 m9 N R m11 N R m14 N",
+            { "--------------", false, false, "0", "Sie haben verloren !" } },
+        Situation { "ComputerTakesTheLastStickAndThePlayerWins", "m1 N R m3 m4 N R m6 m7 N R m9 m10 N R m12 m13 N R",
+            { "--------------", false, false, "0", "Sie haben gewonnen !" } },
+        Situation { "PlayerTakesTwoAndTheComputerIsToMove", "m3 m7 N",
+            { "oo-ooo-ooooooo", false, true, "12", "Rechner zieht" } },
+        Situation { "AThirdMarkIsRefused", "m1 m2 m3", { "xxoooooooooooo", true, true, "12", "Sie ziehen" } },
+        Situation { "AMarkedStickIsUnmarkedEvenWithTwoMarked", "m1 m2 m1", { "oxoooooooooooo", true, true, "13", "Sie ziehen" } },
+        Situation { "TakingWithNothingMarkedChangesNothing", "N", kOpening },
+        Situation { "TakingAfterUnmarkingChangesNothing", "m4 m4 N", kOpening },
+        Situation { "PressesWhileTheComputerIsToMoveChangeNothing", "m1 N m5 m6",
+            { "-ooooooooooooo", false, true, "13", "Rechner zieht" } },
+        Situation { "PressesAfterTheGameEndedChangeNothing", "m1 m2 N R m5 N R m8 m9 N R m11 N R m14 N m3",
+            { "--------------", false, false, "0", "Sie haben verloren !" } },
+        Situation { "ComputerCountsUnmarkedButTakesFromTheTop", "m1 m5 R",
+            { "--ooxooooooooo", true, false, "11", "Sie ziehen" } },
+        Situation { "MarksLeftByTheComputerCanBeTaken", "m1 m5 R N",
+            { "--oo-ooooooooo", false, true, "11", "Rechner zieht" } },
+        Situation { "RechnerIsRefusedOnThePlayersTurn", "R R", { "-ooooooooooooo", true, false, "13", "Sie ziehen" } }),
+    [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });
+
+struct Phase {
+    const char* name;
+    const char* script;
+    bool computerAfterNew;
+};
+
+class NewGame : public StickGame, public testing::WithParamInterface<Phase> { };
+
+TEST_P(NewGame, DealsTheTopSlotsUnmarkedAndLeavesTheComputerFlag)
+{
+    Play(GetParam().script);
+    Play("U");
+    const Game game = State();
+    const int heap = game.count.toInt();
+    ASSERT_GE(heap, 10);
+    ASSERT_LE(heap, 14);
+    EXPECT_EQ(game, (Game { QString(heap, 'o') + QString(14 - heap, '-'), true, GetParam().computerAfterNew,
+                        QString::number(heap), "Sie ziehen" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachPhase, NewGame,
+    testing::Values(Phase { "Opening", "", true }, Phase { "OpeningWithMarks", "m2 m9", true },
+        Phase { "PlayerToMove", "R", false }, Phase { "ComputerToMove", "m1 N", true },
+        Phase { "PlayerLost", "m1 m2 N R m5 N R m8 m9 N R m11 N R m14 N", false },
+        Phase { "PlayerWon", "m1 N R m3 m4 N R m6 m7 N R m9 m10 N R m12 m13 N R", false }),
+    [](const testing::TestParamInfo<Phase>& info) { return info.param.name; });
+
+TEST_F(StickGame, NewGamesDealEveryHeapFromTenToFourteen)
+{
+    std::set<int> sizes;
+    for (int game = 0; game < 300; ++game) {
+        Play("U");
+        sizes.insert(State().count.toInt());
+    }
+    EXPECT_EQ(sizes, (std::set<int> { 10, 11, 12, 13, 14 }));
+}
+
+class AnyButton : public StickGame, public testing::WithParamInterface<Qt::MouseButton> { };
+
+TEST_P(AnyButton, MarksAndUnmarksAStick)
+{
+    gui::Click(Stick(2), GetParam());
+    EXPECT_EQ(State(), (Game { "oxoooooooooooo", true, true, "13", "Sie ziehen" }));
+    gui::Click(Stick(2), GetParam());
+    EXPECT_EQ(State(), kOpening);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AnyButton, testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+
+TEST_F(StickGame, ADoubleClickMarksAndUnmarks)
+{
+    gui::DoubleClickAt(*form, gui::CentreOf(Stick(6)));
+    EXPECT_EQ(State(), kOpening);
+}
+
+TEST_F(StickGame, TakenSticksLeaveGapsThatTakeNoPresses)
+{
+    const QPoint wasThird = gui::CentreOf(Stick(3));
+    const int fourthTop = Stick(4).Top();
+    Play("m3 N R");
+    EXPECT_FALSE(Stick(3).Visible());
+    EXPECT_EQ(Stick(4).Top(), fourthTop);
+    EXPECT_TRUE(Stick(4).Widget()->isVisible());
+    gui::PressAt(*form, wasThird);
+    EXPECT_EQ(State(), (Game { "-o-ooooooooooo", true, false, "12", "Sie ziehen" }));
+}
+
+}

@@ -39,3 +39,9 @@ std::unique_ptr<F> MakeWindow()
 {
     return std::make_unique<F>(nullptr);
 }
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
