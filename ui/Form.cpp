@@ -53,6 +53,7 @@ TForm::TForm(TComponent* owner)
     , window_(static_cast<Window*>(Widget()))
 {
     SetVisible(false);
+    SetBounds(0, 0, 320, 240);
     SetFont(TFont {});
     SetColor(clBtnFace);
 }

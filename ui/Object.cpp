@@ -11,5 +11,7 @@ QString TObject::ClassName() const
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return QString::fromLatin1(status == 0 ? name.get() : mangled);
+    const QString full = QString::fromLatin1(status == 0 ? name.get() : mangled);
+    // Without namespaces: "TForm1", as a layout names it.
+    return full.section("::", -1);
 }

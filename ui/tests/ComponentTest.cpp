@@ -1,0 +1,119 @@
+#include "ui/Component.h"
+#include "ui/Events.h"
+#include "ui/SysUtils.h"
+
+#include "GuiTest.h"
+
+namespace {
+
+class TCounted : public TComponent {
+public:
+    static constexpr const char* Kind = "TCounted";
+    TCounted(TComponent* owner, int& alive)
+        : TComponent(owner)
+        , alive_(alive)
+    {
+        ++alive_;
+    }
+    ~TCounted() override { --alive_; }
+
+private:
+    int& alive_;
+};
+
+TEST(Component, TheOwnerFreesWhatItOwnsAndFindsItByName)
+{
+    int alive = 0;
+    {
+        TCounted owner(nullptr, alive);
+        auto* first = new TCounted(&owner, alive);
+        first->SetName("Shape1");
+        auto* inner = new TCounted(first, alive);
+        inner->SetName("Inner");
+        auto* second = new TCounted(&owner, alive);
+        second->SetName("Shape2");
+        EXPECT_EQ(alive, 4);
+        EXPECT_EQ(owner.FindComponent("Shape2"), second);
+        EXPECT_EQ(owner.FindComponent("shape1"), first);
+        EXPECT_EQ(owner.FindComponent("Inner"), nullptr);
+        EXPECT_EQ(owner.FindComponent("Shape3"), nullptr);
+
+        delete second;
+        EXPECT_EQ(owner.ComponentCount(), 1);
+        EXPECT_EQ(owner.FindComponent("Shape2"), nullptr);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(Component, TypedLookupNamesWhatIsMissing)
+{
+    TComponent owner(nullptr);
+    (new TComponent(&owner))->SetName("Shape1");
+    EXPECT_THROW(
+        {
+            try {
+                owner.FindComponentOf<TCounted>("Shape1");
+            } catch (const ELayoutError& e) {
+                EXPECT_STREQ(e.what(), "TComponent: no TCounted named 'Shape1'");
+                throw;
+            }
+        },
+        ELayoutError);
+}
+
+struct TWindow : TObject {
+    std::vector<const TWindow*> calls;
+    void Red(TObject*) { calls.push_back(this); }
+    void Blue(TObject*) { calls.push_back(this); }
+};
+
+TEST(Events, CompareByHandlerAloneAndRunOnTheirObject)
+{
+    TWindow one, two;
+    const TNotifyEvent redOnOne(&one, &TWindow::Red);
+    const TNotifyEvent redOnTwo(&two, &TWindow::Red);
+    const TNotifyEvent blueOnOne(&one, &TWindow::Blue);
+
+    EXPECT_TRUE(redOnOne.SameHandler(redOnTwo));
+    EXPECT_FALSE(redOnOne.SameHandler(blueOnOne));
+    EXPECT_TRUE(redOnTwo.Names(&TWindow::Red));
+    EXPECT_FALSE(redOnTwo.Names(&TWindow::Blue));
+    EXPECT_EQ(redOnTwo.Data(), &two);
+
+    redOnTwo(nullptr);
+    blueOnOne(nullptr);
+    EXPECT_EQ(two.calls, std::vector<const TWindow*> { &two });
+    EXPECT_EQ(one.calls, std::vector<const TWindow*> { &one });
+}
+
+TEST(Events, AnEmptyEventNamesNoHandlerAndDoesNothing)
+{
+    const TNotifyEvent none;
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.Names(&TWindow::Red));
+    none(nullptr);
+}
+
+TEST(SysUtils, IntToStrIsPlainDecimal)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(7), "7");
+    EXPECT_EQ(IntToStr(49), "49");
+    EXPECT_EQ(IntToStr(1234567), "1234567");
+}
+
+TEST(SysUtils, RandomDrawsEveryValueOfTheRangeAndNoOther)
+{
+    Randomize();
+    std::vector<int> seen(5, 0);
+    for (int i = 0; i < 1000; ++i) {
+        const int value = Random(5);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 5);
+        ++seen[size_t(value)];
+    }
+    for (int count : seen)
+        EXPECT_GT(count, 100);
+}
+
+}
