@@ -1,0 +1,219 @@
+#include "tipcard/Form1.h"
+
+#include "GuiTest.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+class TipCard : public testing::Test {
+protected:
+    void SetUp() override { gui::Show(*form); }
+
+    TCheckBox& Box(int n) { return *form->FindComponentOf<TCheckBox>("CheckBox" + QString::number(n)); }
+
+    std::vector<int> Ticked()
+    {
+        std::vector<int> ticked;
+        for (int n = 1; n <= 49; ++n) {
+            if (Box(n).Checked())
+                ticked.push_back(n);
+        }
+        return ticked;
+    }
+
+    // A press on the tick square of box n.
+    void PressBox(int n)
+    {
+        TCheckBox& box = Box(n);
+        gui::PressAt(*form, QPoint(box.Left() + 6, box.Top() + box.Height() / 2));
+    }
+
+    std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
+};
+
+enum class Toggle { Mouse, SpaceKey, Program };
+
+struct Ticking {
+    const char* name;
+    std::vector<int> toggles;
+    std::vector<int> ticked;
+    const char* count;
+};
+
+class TipCardCap : public TipCard, public testing::WithParamInterface<std::tuple<Toggle, Ticking>> {
+protected:
+    void Toggle(int n)
+    {
+        switch (std::get<0>(GetParam())) {
+        case Toggle::Mouse:
+            PressBox(n);
+            break;
+        case Toggle::SpaceKey:
+            Box(n).Widget()->setFocus();
+            gui::Type(*form, Qt::Key_Space);
+            break;
+        case Toggle::Program:
+            Box(n).SetChecked(!Box(n).Checked());
+            break;
+        }
+    }
+};
+
+std::string NameOfTicking(const testing::TestParamInfo<std::tuple<Toggle, Ticking>>& info)
+{
+    static const char* ways[] = { "Mouse", "SpaceKey", "Program" };
+    return std::string(ways[int(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).name;
+}
+
+TEST_P(TipCardCap, KeepsAtMostSixAndCountsThem)
+{
+    const Ticking& row = std::get<1>(GetParam());
+    for (int n : row.toggles)
+        Toggle(n);
+    EXPECT_EQ(Ticked(), row.ticked);
+    EXPECT_EQ(form->Label1->Caption(), row.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TipCardCap,
+    testing::Combine(testing::Values(Toggle::Mouse, Toggle::SpaceKey, Toggle::Program),
+        testing::Values(Ticking { "One", { 17 }, { 17 }, "1" },
+            Ticking { "SixStay", { 1, 2, 3, 4, 5, 6 }, { 1, 2, 3, 4, 5, 6 }, "6" },
+            Ticking { "SeventhIsUndone", { 3, 9, 17, 25, 41, 49, 30 }, { 3, 9, 17, 25, 41, 49 }, "6" },
+            Ticking { "EighthIsUndoneToo", { 1, 2, 3, 4, 5, 6, 7, 8 }, { 1, 2, 3, 4, 5, 6 }, "6" },
+            Ticking { "UntickingLowersTheCount", { 1, 2, 3, 2 }, { 1, 3 }, "2" },
+            Ticking { "UntickingAllSixShowsZero", { 1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1 }, {}, "0" },
+            Ticking { "AFreedPlaceCanBeTicked", { 1, 2, 3, 4, 5, 6, 7, 1, 7 }, { 2, 3, 4, 5, 6, 7 }, "6" },
+            Ticking { "LastBoxesOfEachColumn", { 20, 40, 49, 21, 41, 1, 39 }, { 1, 20, 21, 40, 41, 49 }, "6" })),
+    NameOfTicking);
+
+TEST_F(TipCard, CountShowsTheStoredCaptionUntilATickChanges)
+{
+    EXPECT_EQ(form->Label1->Caption(), "Label1");
+    EXPECT_TRUE(Ticked().empty());
+    gui::Click(*form->Button1);
+    EXPECT_EQ(form->Label1->Caption(), "Label1");
+}
+
+TEST_F(TipCard, ARefusedSeventhTickRunsTheHandlerNestedAndEndsAtSix)
+{
+    for (int n : { 1, 2, 3, 4, 5, 6 })
+        PressBox(n);
+    // Counts the runs of the window's own handler on box 7.
+    struct Counter : TObject {
+        int runs { 0 };
+        TNotifyEvent inner;
+        void Count(TObject* sender)
+        {
+            ++runs;
+            inner(sender);
+        }
+    } counter;
+    counter.inner = Box(7).OnClick;
+    Box(7).OnClick = TNotifyEvent(&counter, &Counter::Count);
+    PressBox(7);
+    EXPECT_EQ(counter.runs, 2);
+    EXPECT_FALSE(Box(7).Checked());
+    EXPECT_EQ(form->Label1->Caption(), "6");
+}
+
+TEST_F(TipCard, TheTipIsListedSmallestFirst)
+{
+    for (int n : { 49, 3, 17 })
+        PressBox(n);
+    gui::Click(*form->Button1);
+    EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "3", "17", "49" }));
+    gui::Click(*form->Button1);
+    EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "3", "17", "49" }));
+}
+
+TEST_F(TipCard, ListingNothingLeavesTheListEmpty)
+{
+    gui::Click(*form->Button1);
+    EXPECT_EQ(form->Memo1->Lines.Count(), 0);
+    EXPECT_EQ(form->Memo1->Lines.Text(), "");
+}
+
+TEST_F(TipCard, ListingReplacesWhatTheUserTyped)
+{
+    gui::Click(*form->Memo1);
+    QTest::keyClicks(form->Memo1->Widget(), "Hallo");
+    gui::Type(*form, Qt::Key_Return);
+    QTest::keyClicks(form->Memo1->Widget(), "Welt");
+    EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "Hallo", "Welt" }));
+    PressBox(8);
+    gui::Click(*form->Button1);
+    EXPECT_EQ(form->Memo1->Lines.ToList(), QStringList { "8" });
+}
+
+TEST_F(TipCard, ZiehungChangesNothing)
+{
+    PressBox(5);
+    gui::Click(*form->Button2);
+    EXPECT_EQ(Ticked(), std::vector<int> { 5 });
+    EXPECT_EQ(form->Label1->Caption(), "1");
+    EXPECT_EQ(form->Memo1->Lines.Count(), 0);
+    EXPECT_EQ(form->Memo2->Lines.ToList(), QStringList { "" });
+}
+
+TEST_F(TipCard, TabVisitsTheControlsInTheStoredOrder)
+{
+    std::vector<TControl*> order;
+    for (int n = 1; n <= 40; ++n)
+        order.push_back(&Box(n));
+    order.insert(order.end(), { form->Button1, form->Button2, form->Memo1, form->Memo2 });
+    for (int n = 41; n <= 49; ++n)
+        order.push_back(&Box(n));
+    order.push_back(&Box(1));
+
+    EXPECT_EQ(gui::Focused(*form), order.front());
+    for (size_t i = 1; i < order.size(); ++i) {
+        gui::Type(*form, Qt::Key_Tab);
+        ASSERT_EQ(gui::Focused(*form), order[i]) << "step " << i << ", expected " << order[i]->Name().toStdString();
+    }
+}
+
+TEST_F(TipCard, TheWindowAndItsOtherControlsStandAsStored)
+{
+    EXPECT_EQ(form->Caption(), "Zahlwahl1");
+    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(511, 258, 312, 410));
+    struct Row {
+        TControl* control;
+        QRect bounds;
+    };
+    for (const Row& row : { Row { form->Button1, { 143, 13, 85, 20 } }, Row { form->Button2, { 143, 156, 85, 20 } },
+             Row { form->Memo1, { 150, 46, 72, 98 } }, Row { form->Memo2, { 150, 182, 72, 98 } } }) {
+        EXPECT_EQ(row.control->Widget()->geometry(), row.bounds) << row.control->Name().toStdString();
+    }
+    EXPECT_EQ(form->Button1->Caption(), "Tip abgeben");
+    EXPECT_EQ(form->Button2->Caption(), "Ziehung");
+    EXPECT_EQ(form->Label1->Left(), 52);
+    EXPECT_EQ(form->Label1->Top(), 280);
+    EXPECT_EQ(form->Memo2->Lines.ToList(), QStringList { "" });
+    EXPECT_EQ(form->Memo1->Lines.Count(), 0);
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(form->Memo1->Widget())->tabChangesFocus());
+}
+
+TEST_F(TipCard, NumberBoxesStandInThreeColumns)
+{
+    const int tops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
+    const int heights[] = { 14, 14, 14, 14, 14, 14, 13, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 13, 13 };
+    for (int n = 1; n <= 49; ++n) {
+        const int column = (n - 1) / 20;
+        const int row = (n - 1) % 20;
+        const QRect expected(std::array { 13, 59, 104 }[column], tops[row], std::array { 40, 39, 40 }[column], heights[row]);
+        TCheckBox& box = Box(n);
+        EXPECT_EQ(QRect(box.Left(), box.Top(), box.Width(), box.Height()), expected) << n;
+        EXPECT_EQ(box.Widget()->geometry(), expected) << n;
+        EXPECT_EQ(box.Caption(), QString::number(n));
+        EXPECT_EQ(box.TabOrder(), n <= 40 ? n - 1 : n + 3);
+        EXPECT_TRUE(box.OnClick.Names(&TForm1::CheckBox1Click));
+    }
+    EXPECT_EQ(Box(41).Top(), Box(1).Top());
+    EXPECT_EQ(Box(49).Top(), Box(9).Top());
+}
+
+}
