@@ -1,0 +1,8 @@
+#include "Form1.h"
+
+#include "common/Startup.h"
+
+int main(int argc, char** argv)
+{
+    return RunProgram<TForm1>(argc, argv);
+}
