@@ -1,0 +1,194 @@
+#include "clickswap/Form1.h"
+
+#include "GuiTest.h"
+
+#include <QTest>
+
+namespace {
+
+class ClickSwap : public testing::Test {
+protected:
+    void SetUp() override { gui::Show(*form); }
+
+    // "E" clicks "&Erzeuge", "A" clicks "&Ändern", "p" presses the figure.
+    void Play(const QString& script, Qt::MouseButton button = Qt::LeftButton)
+    {
+        for (QChar action : script) {
+            if (action == 'E')
+                gui::Click(*form->Button1);
+            else if (action == 'A')
+                gui::Click(*form->Button2);
+            else if (action == 'p')
+                gui::PressAt(*form, QPoint(32, 32), button);
+        }
+    }
+
+    int Figures() const { return form->ComponentCount() - 2; }
+
+    std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
+};
+
+TEST_F(ClickSwap, ErzeugeMakesOneWhiteFigureAtTheCornerAndGreysItself)
+{
+    EXPECT_EQ(Figures(), 0);
+    Play("E");
+    ASSERT_EQ(Figures(), 1);
+    ASSERT_NE(CreatedShape, nullptr);
+    EXPECT_EQ(CreatedShape->Owner(), form.get());
+    EXPECT_EQ(CreatedShape->Parent(), form.get());
+    EXPECT_EQ(CreatedShape->Widget()->geometry(), QRect(0, 0, 65, 65));
+    EXPECT_TRUE(CreatedShape->Widget()->isVisible());
+    EXPECT_EQ(CreatedShape->Shape(), stRectangle);
+    EXPECT_EQ(CreatedShape->Brush.Color(), clWhite);
+    EXPECT_EQ(CreatedShape->Pen.Color(), clBlack);
+    EXPECT_TRUE(CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownBlueRed));
+    EXPECT_EQ(CreatedShape->OnMouseDown.Data(), form.get());
+    EXPECT_FALSE(form->Button1->Enabled());
+    Play("E");
+    EXPECT_EQ(Figures(), 1);
+}
+
+TEST_F(ClickSwap, AendernBeforeErzeugeDoesNothing)
+{
+    Play("AA");
+    EXPECT_EQ(Figures(), 0);
+    EXPECT_TRUE(form->Button1->Enabled());
+    Play("Ep");
+    EXPECT_EQ(CreatedShape->Brush.Color(), clBlue);
+}
+
+struct Sequence {
+    const char* name;
+    const char* script;
+    TColor colour;
+    bool blueRed;
+};
+
+class ClickSwapColours : public ClickSwap, public testing::WithParamInterface<Sequence> { };
+
+TEST_P(ClickSwapColours, EndsInTheExpectedColourAndHandler)
+{
+    Play(GetParam().script);
+    EXPECT_EQ(CreatedShape->Brush.Color(), GetParam().colour);
+    EXPECT_EQ(CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownBlueRed), GetParam().blueRed);
+    EXPECT_EQ(CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownLimeNavy), !GetParam().blueRed);
+    EXPECT_EQ(CreatedShape->OnMouseDown.Data(), form.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ClickSwapColours,
+    testing::Values(Sequence { "White", "E", clWhite, true }, Sequence { "Blue", "Ep", clBlue, true },
+        Sequence { "Red", "Epp", clRed, true }, Sequence { "BlueAgain", "Eppp", clBlue, true },
+        Sequence { "SwapKeepsTheColour", "EpA", clBlue, false }, Sequence { "WhiteToLime", "EAp", clLime, false },
+        Sequence { "BlueToLime", "EpAp", clLime, false }, Sequence { "RedToLime", "EppAp", clLime, false },
+        Sequence { "Navy", "EApp", clNavy, false }, Sequence { "LimeAgain", "EAppp", clLime, false },
+        Sequence { "LimeToBlue", "EApAp", clBlue, true }, Sequence { "NavyToBlue", "EAppAp", clBlue, true },
+        Sequence { "TwoSwapsRestoreBlueRed", "EpAA", clBlue, true },
+        Sequence { "TwoSwapsThenRed", "EpAAp", clRed, true }),
+    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+
+class ClickSwapButtons : public ClickSwap, public testing::WithParamInterface<Qt::MouseButton> { };
+
+TEST_P(ClickSwapButtons, AnyMouseButtonSwitchesTheColour)
+{
+    Play("Epp", GetParam());
+    EXPECT_EQ(CreatedShape->Brush.Color(), clRed);
+    Play("Ap", GetParam());
+    EXPECT_EQ(CreatedShape->Brush.Color(), clLime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClickSwapButtons, testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+
+TEST_F(ClickSwap, ADoubleClickOnAWhiteFigureEndsRed)
+{
+    Play("E");
+    gui::DoubleClickAt(*form, QPoint(10, 50));
+    EXPECT_EQ(CreatedShape->Brush.Color(), clRed);
+}
+
+TEST_F(ClickSwap, TheFigureIsPaintedInItsColour)
+{
+    Play("Ep");
+    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(32, 32), QColor(0, 0, 255));
+    Play("Ap");
+    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(32, 32), QColor(0, 255, 0));
+    Play("p");
+    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(32, 32), QColor(0, 0, 128));
+}
+
+TEST_F(ClickSwap, WindowAndButtonsStandAsStored)
+{
+    EXPECT_EQ(form->Caption(), "Form1");
+    EXPECT_EQ(form->Color(), clBtnFace);
+    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(215, 242, 275, 176));
+    EXPECT_EQ(form->Button1->Caption(), "&Erzeuge");
+    EXPECT_EQ(form->Button2->Caption(), "&Ändern");
+    EXPECT_EQ(form->Button1->Widget()->geometry(), QRect(130, 20, 61, 20));
+    EXPECT_EQ(form->Button2->Widget()->geometry(), QRect(130, 59, 61, 20));
+    EXPECT_EQ(gui::Focused(*form), form->Button1);
+}
+
+// One way of typing an accelerator letter: with these modifiers, the texts that E
+// and Ä then produce.
+struct Keystroke {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    const char* e;
+    const char* ae;
+};
+
+class Accelerators : public ClickSwap, public testing::WithParamInterface<Keystroke> {
+protected:
+    void TypeE() { gui::Type(*form, Qt::Key_E, GetParam().modifiers, QString::fromUtf8(GetParam().e)); }
+    void TypeAe() { gui::Type(*form, Qt::Key_Adiaeresis, GetParam().modifiers, QString::fromUtf8(GetParam().ae)); }
+};
+
+TEST_P(Accelerators, EPressesErzeugeWhileItIsEnabled)
+{
+    TypeE();
+    ASSERT_TRUE(gui::WaitFor([&] { return Figures() == 1; }));
+    TypeE();
+    QTest::qWait(150);
+    EXPECT_EQ(Figures(), 1);
+}
+
+TEST_P(Accelerators, AePressesAendern)
+{
+    Play("Ep");
+    TypeAe();
+    ASSERT_TRUE(gui::WaitFor([&] { return CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownLimeNavy); }));
+    TypeAe();
+    ASSERT_TRUE(gui::WaitFor([&] { return CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownBlueRed); }));
+    EXPECT_EQ(CreatedShape->Brush.Color(), clBlue);
+}
+
+TEST_P(Accelerators, AeBeforeErzeugeDoesNothing)
+{
+    TypeAe();
+    QTest::qWait(150);
+    EXPECT_EQ(Figures(), 0);
+    EXPECT_TRUE(form->Button1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Accelerators,
+    testing::Values(Keystroke { "Lower", Qt::NoModifier, "e", "ä" }, Keystroke { "Upper", Qt::ShiftModifier, "E", "Ä" },
+        Keystroke { "AltLower", Qt::AltModifier, "e", "ä" },
+        Keystroke { "AltUpper", Qt::AltModifier | Qt::ShiftModifier, "E", "Ä" },
+        Keystroke { "AltWithoutText", Qt::AltModifier, "", "" }),
+    [](const testing::TestParamInfo<Keystroke>& info) { return info.param.name; });
+
+TEST_F(ClickSwap, ControlWithTheLetterPressesNothing)
+{
+    gui::Type(*form, Qt::Key_E, Qt::ControlModifier, "\x05");
+    QTest::qWait(150);
+    EXPECT_EQ(Figures(), 0);
+}
+
+TEST_F(ClickSwap, TheFigureGoesWithTheWindow)
+{
+    Play("E");
+    QPointer<QWidget> figure = CreatedShape->Widget();
+    form.reset();
+    EXPECT_TRUE(figure.isNull());
+}
+
+}

@@ -68,3 +68,12 @@ TControl* Focused(const TForm& form)
 }
 
 }
+
+namespace gui {
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 1000);
+}
+
+}

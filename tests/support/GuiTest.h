@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Input delivered as a user's: through the window, to whatever control stands at
@@ -44,4 +45,9 @@ std::unique_ptr<F> MakeWindow()
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+namespace gui {
+// Lets events run until the condition holds or a second has passed; says whether it held.
+bool WaitFor(const std::function<bool()>& condition);
 }
