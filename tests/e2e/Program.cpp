@@ -1,0 +1,52 @@
+#include "Program.h"
+
+#include <stdexcept>
+
+Program::Program(XServer& x, const QString& path, const QProcessEnvironment& environment)
+    : x_(x)
+{
+    QProcessEnvironment env = environment;
+    env.insert("DISPLAY", x.DisplayName());
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(path, QStringList {});
+    if (!process_.waitForStarted())
+        throw std::runtime_error("cannot start " + path.toStdString());
+    if (!Eventually([&] { return (window_ = x.WindowOf(process_.processId())) != 0; }, 10000))
+        throw std::runtime_error(path.toStdString() + " showed no window");
+    client_ = x.Geometry(window_);
+    // The first frame is painted once the window's background shows.
+    Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
+}
+
+Program::~Program()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+}
+
+QColor Program::Pixel(int x, int y) const
+{
+    return x_.Grab(QRect(At(x, y), QSize(1, 1))).pixelColor(0, 0);
+}
+
+bool Program::Shows(int x, int y, const QColor& colour) const
+{
+    return Eventually([&] { return Pixel(x, y) == colour; });
+}
+
+void Program::Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+{
+    x_.Focus(window_);
+    x_.Key(keysym, modifiers);
+}
+
+int Program::Close()
+{
+    x_.Close(window_);
+    if (!process_.waitForFinished(5000))
+        return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
+}

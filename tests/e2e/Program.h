@@ -1,0 +1,39 @@
+#pragma once
+
+#include "XServer.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+// One of the built programs, started with no arguments as a user would, on the
+// suite's X server.
+class Program {
+public:
+    Program(XServer& x, const QString& path, const QProcessEnvironment& environment);
+    ~Program();
+
+    qint64 Pid() const { return process_.processId(); }
+    XWindow Window() const { return window_; }
+    // The client area on the screen.
+    QRect Client() const { return client_; }
+    // A point given in the window's client coordinates, on the screen.
+    QPoint At(int x, int y) const { return client_.topLeft() + QPoint(x, y); }
+
+    QColor Pixel(int x, int y) const;
+    // Waits until the pixel at client (x, y) shows this colour.
+    bool Shows(int x, int y, const QColor& colour) const;
+
+    void Click(int x, int y, int button = 1) { x_.Click(At(x, y), button); }
+    void DoubleClick(int x, int y, int button = 1) { x_.DoubleClick(At(x, y), button); }
+    // Types a key with the window focused.
+    void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+
+    // Closes the window as a user does; the exit status of the program.
+    int Close();
+
+private:
+    XServer& x_;
+    QProcess process_;
+    XWindow window_ { 0 };
+    QRect client_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Program.h"
+#include "XServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// What every end-to-end test shares: one X server for the whole run.
+XServer& X();
+QProcessEnvironment ProgramEnvironment();
+
+// Starts one of the built programs by name.
+std::unique_ptr<Program> Start(const char* name);
+
+// Colours as the screen shows them.
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kLime(0, 255, 0);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kBlack(0, 0, 0);

@@ -1,0 +1,207 @@
+#include "XServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <stdexcept>
+
+bool Eventually(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+XServer::XServer()
+{
+    // The first display number whose socket and lock are free.
+    int number = 70;
+    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    name_ = QString(":%1").arg(number);
+    // -noreset keeps the key bindings added for the umlauts when a program exits.
+    xvfb_.start("Xvfb", { name_, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp" });
+    if (!xvfb_.waitForStarted())
+        throw std::runtime_error("Xvfb did not start");
+    Eventually([&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; }, 10000);
+    if (!display_)
+        throw std::runtime_error("cannot connect to Xvfb on " + name_.toStdString());
+    int event, error, major, minor;
+    if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
+        throw std::runtime_error("Xvfb has no XTEST extension");
+}
+
+XServer::~XServer()
+{
+    if (display_)
+        XCloseDisplay(display_);
+    xvfb_.terminate();
+    xvfb_.waitForFinished(5000);
+}
+
+void XServer::Flush()
+{
+    XSync(display_, False);
+}
+
+XWindow XServer::WindowOf(qint64 pid) const
+{
+    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    XWindow found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Atom type;
+        int format;
+        unsigned long items, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                &after, &data) == Success && data) {
+            XWindowAttributes attributes;
+            if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid)
+                && XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(data);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+QRect XServer::Geometry(XWindow window) const
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, window, &attributes);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+void XServer::MoveTo(QPoint screen)
+{
+    XTestFakeMotionEvent(display_, -1, screen.x(), screen.y(), CurrentTime);
+    Flush();
+}
+
+void XServer::Press(int button)
+{
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    Flush();
+}
+
+void XServer::Release(int button)
+{
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    Flush();
+}
+
+void XServer::Click(QPoint screen, int button)
+{
+    // A second click on the same spot soon after the first would be a double click.
+    if ((screen - lastClick_).manhattanLength() < 10 && sinceLastClick_.isValid() && sinceLastClick_.elapsed() < 450)
+        QThread::msleep(450 - sinceLastClick_.elapsed());
+    MoveTo(screen);
+    Press(button);
+    Release(button);
+    lastClick_ = screen;
+    sinceLastClick_.start();
+}
+
+void XServer::DoubleClick(QPoint screen, int button)
+{
+    MoveTo(screen);
+    Press(button);
+    Release(button);
+    Press(button);
+    Release(button);
+    lastClick_ = screen;
+    sinceLastClick_.start();
+}
+
+unsigned char XServer::KeycodeOf(unsigned long keysym)
+{
+    KeyCode code = XKeysymToKeycode(display_, keysym);
+    if (code)
+        return code;
+    // Not on the server's keyboard (an umlaut on a US map): bind it to a spare key,
+    // with its capital on the shifted level.
+    int first, last, perCode;
+    XDisplayKeycodes(display_, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display_, first, last - first + 1, &perCode);
+    for (int c = last; c >= first && !code; --c) {
+        bool unused = true;
+        for (int l = 0; l < perCode; ++l)
+            unused = unused && map[(c - first) * perCode + l] == NoSymbol;
+        if (unused) {
+            KeySym lower, upper;
+            XConvertCase(keysym, &lower, &upper);
+            KeySym syms[2] = { lower, upper };
+            XChangeKeyboardMapping(display_, c, 2, syms, 1);
+            code = KeyCode(c);
+        }
+    }
+    XFree(map);
+    Flush();
+    // Clients learn of the new binding through a MappingNotify; give them a moment.
+    QThread::msleep(100);
+    return code;
+}
+
+void XServer::Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+{
+    for (unsigned long m : modifiers)
+        XTestFakeKeyEvent(display_, KeycodeOf(m), True, CurrentTime);
+    const unsigned char code = KeycodeOf(keysym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
+        XTestFakeKeyEvent(display_, KeycodeOf(*m), False, CurrentTime);
+    Flush();
+}
+
+void XServer::Focus(XWindow window)
+{
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    Flush();
+}
+
+void XServer::Close(XWindow window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    Flush();
+}
+
+QImage XServer::Grab(const QRect& area) const
+{
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(), unsigned(area.width()),
+        unsigned(area.height()), AllPlanes, ZPixmap);
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            result.setPixel(x, y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
+    }
+    XDestroyImage(image);
+    return result;
+}
