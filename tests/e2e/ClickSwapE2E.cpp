@@ -1,0 +1,65 @@
+#include "Suite.h"
+
+#include <X11/keysym.h>
+
+namespace {
+
+class ClickSwapE2E : public testing::Test {
+protected:
+    bool Shows(const QColor& colour) const { return swap->Shows(32, 32, colour); }
+    void PressFigure(int button = 1) { swap->Click(32, 32, button); }
+
+    std::unique_ptr<Program> swap = Start("clickswap");
+};
+
+TEST_F(ClickSwapE2E, CreateColourSwapAndSwapBack)
+{
+    EXPECT_EQ(swap->Client(), QRect(215, 242, 275, 176));
+    const QColor background = swap->Pixel(32, 32);
+    swap->Key(XK_adiaeresis);  // "&Ändern" before "&Erzeuge" does nothing
+    PressFigure();
+    ASSERT_TRUE(Shows(background));
+
+    swap->Key(XK_e);
+    ASSERT_TRUE(Shows(kWhite));
+    EXPECT_EQ(swap->Pixel(0, 0), kBlack);
+    EXPECT_EQ(swap->Pixel(64, 64), kBlack);
+    PressFigure(1);
+    ASSERT_TRUE(Shows(kBlue));
+    PressFigure(3);
+    ASSERT_TRUE(Shows(kRed));
+    PressFigure(2);
+    ASSERT_TRUE(Shows(kBlue));
+
+    swap->Key(XK_adiaeresis, { XK_Alt_L });
+    ASSERT_TRUE(Shows(kBlue));
+    PressFigure();
+    ASSERT_TRUE(Shows(kLime));
+    swap->DoubleClick(20, 40);
+    ASSERT_TRUE(Shows(kLime));
+    PressFigure(3);
+    ASSERT_TRUE(Shows(kNavy));
+
+    swap->Key(XK_adiaeresis, { XK_Shift_L });
+    PressFigure();
+    ASSERT_TRUE(Shows(kBlue));
+    swap->Key(XK_a, { XK_Alt_L, XK_Shift_L });  // no accelerator: nothing
+    swap->Key(XK_adiaeresis, { XK_Alt_L, XK_Shift_L });
+    PressFigure();
+    ASSERT_TRUE(Shows(kLime));
+    EXPECT_EQ(swap->Close(), 0);
+}
+
+TEST_F(ClickSwapE2E, AltEAndCapitalECreateToo)
+{
+    swap->Key(XK_e, { XK_Alt_L });
+    ASSERT_TRUE(Shows(kWhite));
+    EXPECT_EQ(swap->Close(), 0);
+
+    swap = Start("clickswap");
+    swap->Key(XK_e, { XK_Shift_L });
+    ASSERT_TRUE(Shows(kWhite));
+    EXPECT_EQ(swap->Close(), 0);
+}
+
+}

@@ -1,0 +1,46 @@
+#include "Suite.h"
+
+#include <X11/keysym.h>
+
+namespace {
+
+enum Kind { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+
+class ShapeCycleE2E : public testing::Test {
+protected:
+    // Tells the kind from a few pixels of the 39 by 46 figure at (33, 7).
+    Kind Shown() const
+    {
+        const QImage screen = X().Grab(cycle->Client());
+        const auto black = [&](int x, int y) { return screen.pixelColor(33 + x, 7 + y) == kBlack; };
+        const bool tall = black(19, 0);  // the figure reaches the top of its box
+        const int top = tall ? 0 : 3;
+        if (black(0, top))
+            return tall ? Rectangle : Square;
+        // A quarter of the way down, a rounded side is straight; an ellipse's is not yet.
+        if (black(0, top + 8))
+            return tall ? RoundRect : RoundSquare;
+        return tall ? Ellipse : Circle;
+    }
+
+    std::unique_ptr<Program> cycle = Start("shapecycle");
+};
+
+TEST_F(ShapeCycleE2E, TwelvePressesGoTwiceRound)
+{
+    EXPECT_EQ(cycle->Client(), QRect(259, 179, 160, 172));
+    ASSERT_EQ(Shown(), Rectangle);
+    const Kind order[] = { Square, RoundRect, RoundSquare, Ellipse, Circle, Rectangle };
+    for (int press = 0; press < 12; ++press) {
+        if (press == 6)
+            cycle->Key(XK_space);  // "ändern" has the focus
+        else
+            cycle->Click(52, 82);
+        const Kind expected = order[press % 6];
+        ASSERT_TRUE(Eventually([&] { return Shown() == expected; }))
+            << "press " << press + 1 << " shows kind " << Shown() << ", not " << expected;
+    }
+    EXPECT_EQ(cycle->Close(), 0);
+}
+
+}
