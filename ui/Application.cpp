@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "Accessibility.h"
+
 #include "Font.h"
 #include "Form.h"
 
@@ -62,6 +64,7 @@ void TApplication::Initialize()
     // and follows the palette.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     SubstituteMissingFonts();
+    InstallAccessibility();
 }
 
 void TApplication::Run()

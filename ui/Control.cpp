@@ -2,11 +2,23 @@
 
 #include "LayoutValue.h"
 
+#include <QVariant>
+
+namespace {
+constexpr const char* kControlProperty = "ui.control";
+}
+
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner)
     , widget_(widget)
 {
     widget_->hide();
+    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+TControl* TControl::Of(const QWidget* widget)
+{
+    return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
 }
 
 TControl::~TControl()

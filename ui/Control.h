@@ -45,6 +45,8 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
 
     QWidget* Widget() const { return widget_; }
+    // The control a widget stands for, or nullptr.
+    static TControl* Of(const QWidget* widget);
 
     void ReadProperty(const QString& key, const LayoutValue& value) override;
 

@@ -2,6 +2,7 @@
 
 #include "LayoutValue.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -99,7 +100,11 @@ private:
 
 TShape::TShape(TComponent* owner)
     : TControl(owner, new Canvas(*this))
-    , Brush([this] { Widget()->update(); })
+    , Brush([this] {
+        Widget()->update();
+        QAccessibleEvent changed(Widget(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    })
     , Pen([this] { Widget()->update(); })
 {
     SetBounds(0, 0, 65, 65);

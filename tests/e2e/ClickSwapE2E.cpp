@@ -9,6 +9,14 @@ protected:
     bool Shows(const QColor& colour) const { return swap->Shows(32, 32, colour); }
     void PressFigure(int button = 1) { swap->Click(32, 32, button); }
 
+    // The figure's colour as a screen reader tells it; empty while there is no figure.
+    QString Said() const
+    {
+        const std::vector<Accessible> figures = AccessibleWindow(*swap).ChildrenWithRole("graphic");
+        return figures.empty() ? QString() : figures.front().Description();
+    }
+    bool Says(const char* colour) const { return Eventually([&] { return Said() == colour; }); }
+
     std::unique_ptr<Program> swap = Start("clickswap");
 };
 
@@ -20,14 +28,21 @@ TEST_F(ClickSwapE2E, CreateColourSwapAndSwapBack)
     PressFigure();
     ASSERT_TRUE(Shows(background));
 
+    EXPECT_EQ(Said(), "");
     swap->Key(XK_e);
     ASSERT_TRUE(Shows(kWhite));
+    EXPECT_TRUE(Says("weiß"));
+    const std::vector<Accessible> buttons = AccessibleWindow(*swap).ChildrenWithRole("push button");
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_FALSE(buttons[0].Is(State::Enabled));
+    EXPECT_TRUE(buttons[1].Is(State::Enabled));
     EXPECT_EQ(swap->Pixel(0, 0), kBlack);
     EXPECT_EQ(swap->Pixel(64, 64), kBlack);
     PressFigure(1);
     ASSERT_TRUE(Shows(kBlue));
     PressFigure(3);
     ASSERT_TRUE(Shows(kRed));
+    EXPECT_TRUE(Says("rot"));
     PressFigure(2);
     ASSERT_TRUE(Shows(kBlue));
 
@@ -39,6 +54,7 @@ TEST_F(ClickSwapE2E, CreateColourSwapAndSwapBack)
     ASSERT_TRUE(Shows(kLime));
     PressFigure(3);
     ASSERT_TRUE(Shows(kNavy));
+    EXPECT_TRUE(Says("marineblau"));
 
     swap->Key(XK_adiaeresis, { XK_Shift_L });
     PressFigure();
@@ -47,6 +63,7 @@ TEST_F(ClickSwapE2E, CreateColourSwapAndSwapBack)
     swap->Key(XK_adiaeresis, { XK_Alt_L, XK_Shift_L });
     PressFigure();
     ASSERT_TRUE(Shows(kLime));
+    EXPECT_TRUE(Says("hellgrün"));
     EXPECT_EQ(swap->Close(), 0);
 }
 

@@ -30,6 +30,9 @@ TEST_F(ShapeCycleE2E, TwelvePressesGoTwiceRound)
 {
     EXPECT_EQ(cycle->Client(), QRect(259, 179, 160, 172));
     ASSERT_EQ(Shown(), Rectangle);
+    const Accessible window = AccessibleWindow(*cycle);
+    ASSERT_EQ(window.ChildrenWithRole("graphic").size(), 1u);
+    EXPECT_EQ(window.ChildrenWithRole("graphic").front().Description(), "weiß");
     const Kind order[] = { Square, RoundRect, RoundSquare, Ellipse, Circle, Rectangle };
     for (int press = 0; press < 12; ++press) {
         if (press == 6)

@@ -29,18 +29,46 @@ protected:
         return Eventually([&] { return Sticks() == expected; });
     }
 
+    // The count and status texts as a screen reader reads them.
+    QString Said() const
+    {
+        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
+        return labels.at(0).Name() + " / " + labels.at(1).Name();
+    }
+
+    // The sticks as a screen reader tells them: per figure, taken, white or red.
+    QString SticksSaid() const
+    {
+        QString sticks;
+        for (const Accessible& stick : window.ChildrenWithRole("graphic"))
+            sticks += !stick.Is(State::Showing) ? '-' : stick.Description() == "rot" ? 'x' : 'o';
+        return sticks;
+    }
+
+    void Expect(const char* sticks, const char* said)
+    {
+        ASSERT_TRUE(ShowsSticks(sticks)) << "the screen shows " << Sticks().toStdString();
+        EXPECT_EQ(SticksSaid(), sticks);
+        EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
+    }
+
     void Mark(int i, int button = 1) { game->Click(Stick(i).x(), Stick(i).y(), button); }
     void Nehmen() { game->Click(76, 400); }
     void Rechner() { game->Click(76, 426); }
     void Neu() { game->Click(76, 459); }
 
     std::unique_ptr<Program> game = Start("stickgame");
+    Accessible window = AccessibleWindow(*game);
 };
 
 TEST_F(StickGameE2E, WindowStandsWhereItsLayoutSays)
 {
     EXPECT_EQ(game->Client(), QRect(758, 48, 192, 618));
-    EXPECT_TRUE(ShowsSticks("oooooooooooooo"));
+    EXPECT_EQ(window.Name(), "Stabduell");
+    EXPECT_EQ(window.Role(), "frame");
+    Expect("oooooooooooooo", "14 / Sie ziehen");
+    for (const Accessible& button : window.ChildrenWithRole("push button"))
+        EXPECT_TRUE(button.Is(State::Enabled)) << button.Name().toStdString();
     EXPECT_EQ(game->Close(), 0);
 }
 
@@ -49,57 +77,68 @@ TEST_F(StickGameE2E, AGameToALoss)
     struct Step {
         std::function<void()> act;
         const char* sticks;
+        const char* said;
     };
     const Step steps[] = {
-        { [&] { Mark(1); }, "xooooooooooooo" },
-        { [&] { Mark(2, 3); }, "xxoooooooooooo" },
-        { [&] { Mark(3, 2); }, "xxoooooooooooo" },
-        { [&] { Nehmen(); }, "--oooooooooooo" },
-        { [&] { Rechner(); }, "----oooooooooo" },
-        { [&] { Mark(5); }, "----xooooooooo" },
-        { [&] { Nehmen(); }, "-----ooooooooo" },
-        { [&] { Rechner(); }, "-------ooooooo" },
-        { [&] { Mark(8); Mark(9); }, "-------xxooooo" },
-        { [&] { Nehmen(); }, "---------ooooo" },
-        { [&] { Rechner(); }, "----------oooo" },
-        { [&] { Mark(11); }, "----------xooo" },
-        { [&] { Nehmen(); }, "-----------ooo" },
-        { [&] { Rechner(); }, "-------------o" },
-        { [&] { Mark(14); }, "-------------x" },
-        { [&] { Nehmen(); }, "--------------" },
-        { [&] { Mark(14); }, "--------------" },
+        { [&] { Mark(1); }, "xooooooooooooo", "13 / Sie ziehen" },
+        { [&] { Mark(2, 3); }, "xxoooooooooooo", "12 / Sie ziehen" },
+        { [&] { Mark(3, 2); }, "xxoooooooooooo", "12 / Sie ziehen" },
+        { [&] { Nehmen(); }, "--oooooooooooo", "12 / Rechner zieht" },
+        { [&] { Rechner(); }, "----oooooooooo", "10 / Sie ziehen" },
+        { [&] { Mark(5); }, "----xooooooooo", "9 / Sie ziehen" },
+        { [&] { Nehmen(); }, "-----ooooooooo", "9 / Rechner zieht" },
+        { [&] { Rechner(); }, "-------ooooooo", "7 / Sie ziehen" },
+        { [&] { Mark(8); Mark(9); }, "-------xxooooo", "5 / Sie ziehen" },
+        { [&] { Nehmen(); }, "---------ooooo", "5 / Rechner zieht" },
+        { [&] { Rechner(); }, "----------oooo", "4 / Sie ziehen" },
+        { [&] { Mark(11); }, "----------xooo", "3 / Sie ziehen" },
+        { [&] { Nehmen(); }, "-----------ooo", "3 / Rechner zieht" },
+        { [&] { Rechner(); }, "-------------o", "1 / Sie ziehen" },
+        { [&] { Mark(14); }, "-------------x", "0 / Sie ziehen" },
+        { [&] { Nehmen(); }, "--------------", "0 / Sie haben verloren !" },
+        { [&] { Mark(14); }, "--------------", "0 / Sie haben verloren !" },
     };
     int n = 0;
     for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(n++));
         step.act();
-        ASSERT_TRUE(ShowsSticks(step.sticks)) << "step " << n << ": shows " << Sticks().toStdString();
-        ++n;
+        Expect(step.sticks, step.said);
+        if (HasFatalFailure())
+            return;
     }
+    for (const Accessible& button : window.ChildrenWithRole("push button"))
+        EXPECT_EQ(button.Is(State::Enabled), button.Name() == "Neu") << button.Name().toStdString();
     EXPECT_EQ(game->Close(), 0);
 }
 
-TEST_F(StickGameE2E, AGameToAWinPlayedWithTheKeyboardToo)
+TEST_F(StickGameE2E, AGameToAWinWithTheKeyboardToo)
 {
-    // The focus starts on "Nehmen"; Tab Tab reaches "Rechner".
-    game->Key(XK_Tab);
-    game->Key(XK_Tab);
+    Mark(1);
+    // The focus starts on "Nehmen": the space key takes.
     game->Key(XK_space);
-    ASSERT_TRUE(ShowsSticks("-ooooooooooooo"));
-    const char* afterEachRound[] = { "----oooooooooo", "-------ooooooo", "----------oooo", "-------------o" };
-    const int marks[][2] = { { 2, 3 }, { 5, 6 }, { 8, 9 }, { 11, 12 } };
-    for (int round = 0; round < 4; ++round) {
-        Mark(marks[round][0]);
-        Mark(marks[round][1]);
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
+    Rechner();
+    Expect("--oooooooooooo", "12 / Sie ziehen");
+    const char* afterEachRound[] = { "-----ooooooooo", "--------oooooo", "-----------ooo" };
+    const char* saidAfterEachRound[] = { "9 / Sie ziehen", "6 / Sie ziehen", "3 / Sie ziehen" };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Mark(3 * round + 3);
+        Mark(3 * round + 4);
         Nehmen();
         Rechner();
-        ASSERT_TRUE(ShowsSticks(afterEachRound[round])) << "round " << round << ": " << Sticks().toStdString();
+        Expect(afterEachRound[round], saidAfterEachRound[round]);
     }
-    Mark(14);
+    Mark(12);
+    Mark(13);
     Nehmen();
-    ASSERT_TRUE(ShowsSticks("--------------"));
+    Expect("-------------o", "1 / Rechner zieht");
+    Rechner();
+    Expect("--------------", "0 / Sie haben gewonnen !");
     Neu();
     EXPECT_TRUE(Eventually([&] { return Sticks().startsWith("oooooooooo") && !Sticks().contains('x'); }))
         << Sticks().toStdString();
+    EXPECT_EQ(Said().section(" / ", 1), "Sie ziehen");
     EXPECT_EQ(game->Close(), 0);
 }
 
@@ -107,7 +146,7 @@ TEST_F(StickGameE2E, ADoubleClickMarksAndUnmarks)
 {
     game->DoubleClick(Stick(4).x(), Stick(4).y());
     Mark(6);
-    ASSERT_TRUE(ShowsSticks("oooooxoooooooo"));
+    Expect("oooooxoooooooo", "13 / Sie ziehen");
     EXPECT_EQ(game->Close(), 0);
 }
 

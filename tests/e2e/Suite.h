@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Program.h"
 #include "XServer.h"
 
@@ -10,6 +11,10 @@
 // What every end-to-end test shares: one X server for the whole run.
 XServer& X();
 QProcessEnvironment ProgramEnvironment();
+AccessibilityBus& A11y();
+
+// The program's window as a screen reader sees it.
+Accessible AccessibleWindow(const Program& program);
 
 // Starts one of the built programs by name.
 std::unique_ptr<Program> Start(const char* name);

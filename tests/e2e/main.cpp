@@ -5,6 +5,20 @@
 
 namespace {
 XServer* server = nullptr;
+AccessibilityBus* accessibility = nullptr;
+}
+
+AccessibilityBus& A11y()
+{
+    return *accessibility;
+}
+
+Accessible AccessibleWindow(const Program& program)
+{
+    std::optional<Accessible> window = accessibility->WindowOf(program.Pid());
+    if (!window)
+        throw std::runtime_error("the program published no accessible window");
+    return *window;
 }
 
 XServer& X()
@@ -19,6 +33,7 @@ QProcessEnvironment ProgramEnvironment()
     env.remove("WAYLAND_DISPLAY");
     static const QTemporaryDir runtime;
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    accessibility->AddTo(env);
     return env;
 }
 
@@ -34,5 +49,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     XServer x;
     server = &x;
+    AccessibilityBus bus;
+    accessibility = &bus;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,170 @@
+#include "Accessibility.h"
+
+#include "XServer.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
+
+}
+
+Accessible::Accessible(QDBusConnection bus, QString service, QString path)
+    : bus_(std::move(bus))
+    , service_(std::move(service))
+    , path_(std::move(path))
+{
+}
+
+QDBusMessage Accessible::Call(const char* interface, const char* method, const QVariantList& arguments) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service_, path_, interface, method);
+    call.setArguments(arguments);
+    return bus_.call(call, QDBus::Block, 2000);
+}
+
+QVariant Accessible::Property(const char* interface, const char* name) const
+{
+    const QDBusMessage reply = Call("org.freedesktop.DBus.Properties", "Get", { interface, name });
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().first().value<QDBusVariant>().variant();
+}
+
+QString Accessible::Name() const
+{
+    return Property(kAccessible, "Name").toString();
+}
+
+QString Accessible::Description() const
+{
+    return Property(kAccessible, "Description").toString();
+}
+
+QString Accessible::Role() const
+{
+    const QDBusMessage reply = Call(kAccessible, "GetRoleName");
+    return reply.arguments().value(0).toString();
+}
+
+bool Accessible::Is(State state) const
+{
+    const QDBusMessage reply = Call(kAccessible, "GetState");
+    if (reply.arguments().isEmpty())
+        return false;
+    const QList<uint> words = qdbus_cast<QList<uint>>(reply.arguments().first());
+    const unsigned bit = unsigned(state);
+    return words.size() > int(bit / 32) && (words[bit / 32] >> (bit % 32)) & 1u;
+}
+
+std::vector<Accessible> Accessible::Children() const
+{
+    std::vector<Accessible> children;
+    const QDBusMessage reply = Call(kAccessible, "GetChildren");
+    if (reply.arguments().isEmpty())
+        return children;
+    const QDBusArgument list = reply.arguments().first().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString service;
+        QDBusObjectPath path;
+        list.beginStructure();
+        list >> service >> path;
+        list.endStructure();
+        children.emplace_back(bus_, service, path.path());
+    }
+    list.endArray();
+    return children;
+}
+
+std::vector<Accessible> Accessible::ChildrenWithRole(const QString& role) const
+{
+    std::vector<Accessible> matching;
+    for (const Accessible& child : Children()) {
+        if (child.Role() == role)
+            matching.push_back(child);
+    }
+    return matching;
+}
+
+QString Accessible::Text() const
+{
+    const QDBusMessage reply = Call("org.a11y.atspi.Text", "GetText", { 0, -1 });
+    return reply.arguments().value(0).toString();
+}
+
+AccessibilityBus::AccessibilityBus()
+{
+    sessionBus_.start("dbus-daemon", { "--session", "--nofork", "--nopidfile", "--print-address=1" });
+    if (!sessionBus_.waitForStarted() || !sessionBus_.waitForReadyRead(5000))
+        throw std::runtime_error("the private session bus did not start");
+    sessionAddress_ = QString::fromLocal8Bit(sessionBus_.readLine()).trimmed();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);
+    env.remove("DISPLAY");
+    launcher_.setProcessEnvironment(env);
+    launcher_.start("/usr/libexec/at-spi-bus-launcher", { "--launch-immediately" });
+    if (!launcher_.waitForStarted())
+        throw std::runtime_error("at-spi-bus-launcher did not start");
+
+    QDBusConnection session = QDBusConnection::connectToBus(sessionAddress_, "e2e-session");
+    QString address;
+    Eventually(
+        [&] {
+            const QDBusMessage reply = session.call(
+                QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+            address = reply.arguments().value(0).toString();
+            return !address.isEmpty();
+        },
+        10000);
+    if (address.isEmpty())
+        throw std::runtime_error("the accessibility bus did not come up");
+    a11y_ = QDBusConnection::connectToBus(address, "e2e-a11y");
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    a11y_.reset();
+    QDBusConnection::disconnectFromBus("e2e-a11y");
+    QDBusConnection::disconnectFromBus("e2e-session");
+    for (QProcess* process : { &launcher_, &sessionBus_ }) {
+        process->terminate();
+        process->waitForFinished(3000);
+    }
+}
+
+void AccessibilityBus::AddTo(QProcessEnvironment& environment) const
+{
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
+std::optional<Accessible> AccessibilityBus::WindowOf(qint64 pid) const
+{
+    std::optional<Accessible> window;
+    Eventually(
+        [&] {
+            const QStringList names = a11y_->interface()->registeredServiceNames().value();
+            for (const QString& name : names) {
+                if (!name.startsWith(':') || a11y_->interface()->servicePid(name).value() != uint(pid))
+                    continue;
+                const std::vector<Accessible> windows = Accessible(*a11y_, name, kRoot).Children();
+                if (!windows.empty() && !windows.front().Children().empty()) {
+                    window = windows.front();
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000);
+    return window;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// AT-SPI states a test asks about (the numbers of AtspiStateType).
+enum class State : unsigned { Checked = 4, Enabled = 8, Focused = 12, Sensitive = 24, Showing = 25, Visible = 30 };
+
+// One object of a program's accessibility tree, read straight from the program's
+// own connection to the accessibility bus, so every value is fresh.
+class Accessible {
+public:
+    Accessible(QDBusConnection bus, QString service, QString path);
+
+    QString Name() const;
+    QString Description() const;
+    QString Role() const;
+    bool Is(State state) const;
+    std::vector<Accessible> Children() const;
+    // The text of a text object, such as a memo.
+    QString Text() const;
+    // The children with this role, in the order the window holds them.
+    std::vector<Accessible> ChildrenWithRole(const QString& role) const;
+
+private:
+    QVariant Property(const char* interface, const char* name) const;
+    QDBusMessage Call(const char* interface, const char* method, const QVariantList& arguments = {}) const;
+
+    QDBusConnection bus_;
+    QString service_;
+    QString path_;
+};
+
+// A private session bus with the accessibility bus launched on it, as a desktop
+// session has. Programs given its environment publish their accessibility tree.
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+
+    void AddTo(QProcessEnvironment& environment) const;
+    // The top-level window of the program with this process id, once it is published.
+    std::optional<Accessible> WindowOf(qint64 pid) const;
+
+private:
+    QProcess sessionBus_;
+    QProcess launcher_;
+    QString sessionAddress_;
+    std::optional<QDBusConnection> a11y_;
+};
