@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 void TBrush::SetColor(TColor color)
 {
@@ -39,31 +42,44 @@ public:
     }
 
 protected:
+    // The outline is the band between the figure's outer edge and the same figure
+    // drawn the pen's width further in; both are filled, never stroked, so a figure
+    // keeps its exact pixels at every screen scale.
     void paintEvent(QPaintEvent*) override
     {
+        const int pen = std::max(1, shape_.Pen.Width());
         const ShapeFigure f = ShapeGeometry(shape_.Shape(), width(), height(), shape_.Pen.Width());
-        // A 1-pixel pen runs along the outermost pixels of the figure, whose right
-        // and bottom edges lie one pixel outside it.
-        const QRect figure(f.Left, f.Top, f.Right - f.Left - 1, f.Bottom - f.Top - 1);
+        const QRectF outer(QPointF(f.Left - pen / 2, f.Top - pen / 2),
+            QPointF(f.Right - 1 + (pen + 1) / 2, f.Bottom - 1 + (pen + 1) / 2));
+        const QRectF inner = outer.adjusted(pen, pen, -pen, -pen);
         QPainter painter(this);
-        QPen pen(ToQColor(shape_.Pen.Color(), palette()), shape_.Pen.Width());
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(ToQColor(shape_.Brush.Color(), palette()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(shape_.Pen.Color(), palette()));
+        painter.drawPath(Outline(outer, f.Corner / 2.0));
+        if (inner.isValid()) {
+            painter.setBrush(ToQColor(shape_.Brush.Color(), palette()));
+            painter.drawPath(Outline(inner, std::max(0.0, f.Corner / 2.0 - pen)));
+        }
+    }
+
+    QPainterPath Outline(const QRectF& box, qreal cornerRadius) const
+    {
+        QPainterPath path;
         switch (shape_.Shape()) {
         case stRectangle:
         case stSquare:
-            painter.drawRect(figure);
+            path.addRect(box);
             break;
         case stRoundRect:
         case stRoundSquare:
-            painter.drawRoundedRect(figure, f.Corner / 2.0, f.Corner / 2.0);
+            path.addRoundedRect(box, cornerRadius, cornerRadius);
             break;
         case stEllipse:
         case stCircle:
-            painter.drawEllipse(figure);
+            path.addEllipse(box);
             break;
         }
+        return path;
     }
 
     // A double click reaches here as a second press, flagged ssDouble.

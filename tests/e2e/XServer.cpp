@@ -205,3 +205,11 @@ QImage XServer::Grab(const QRect& area) const
     XDestroyImage(image);
     return result;
 }
+
+void XServer::SetResources(const QByteArray& resources)
+{
+    const Atom property = XInternAtom(display_, "RESOURCE_MANAGER", False);
+    XChangeProperty(display_, DefaultRootWindow(display_), property, XA_STRING, 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(resources.constData()), int(resources.size()));
+    Flush();
+}

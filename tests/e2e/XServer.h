@@ -46,6 +46,9 @@ public:
 
     QImage Grab(const QRect& area) const;
 
+    // The desktop's X resources (as xrdb sets them), read by programs as they start.
+    void SetResources(const QByteArray& resources);
+
 private:
     unsigned char KeycodeOf(unsigned long keysym);
     void Flush();

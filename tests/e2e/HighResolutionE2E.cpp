@@ -1,0 +1,44 @@
+#include "Suite.h"
+
+namespace {
+
+// How many 2 by 2 blocks of the area are not of one colour: none where a picture
+// drawn at the old size was blown up, many where it was drawn at the new one.
+int FineBlocks(const QImage& image)
+{
+    int fine = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            fine += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+        }
+    }
+    return fine;
+}
+
+class HighResolution : public testing::Test {
+protected:
+    void SetUp() override { X().SetResources("Xft.dpi:\t192\n"); }
+    void TearDown() override { X().SetResources("Xft.dpi:\t96\n"); }
+};
+
+TEST_F(HighResolution, AtScaleTwoEverythingIsTwiceAsLargeAndDrawnSharp)
+{
+    auto cycle = Start("shapecycle");
+    EXPECT_EQ(cycle->Client().size(), QSize(320, 344));
+    // The figure: 78 by 92 pixels, its outline 2 pixels wide.
+    EXPECT_EQ(cycle->Pixel(66, 14), kBlack);
+    EXPECT_EQ(cycle->Pixel(67, 15), kBlack);
+    EXPECT_EQ(cycle->Pixel(68, 16), kWhite);
+    EXPECT_EQ(cycle->Pixel(66 + 77, 14 + 91), kBlack);
+    EXPECT_NE(cycle->Pixel(66 + 78, 14 + 92), kBlack);
+    // The button's caption, drawn with the finer pixels.
+    const QImage caption = X().Grab(QRect(cycle->At(44, 144), QSize(122, 40)));
+    EXPECT_GT(FineBlocks(caption), 20);
+    // Every control is twice as large: "ändern" answers a press at its old far corner, doubled.
+    cycle->Click(2 * 82, 2 * 91);
+    EXPECT_TRUE(Eventually([&] { return cycle->Pixel(66, 14) != kBlack; }));
+    EXPECT_EQ(cycle->Close(), 0);
+}
+
+}
