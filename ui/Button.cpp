@@ -2,10 +2,29 @@
 
 #include "LayoutValue.h"
 
+#include <QEvent>
 #include <QPushButton>
 
+namespace {
+
+// Qt answers Alt with the accelerator letter through a shortcut that clicks the
+// button only after a short animation; here it clicks at once, as every other form
+// of the letter does, so the click is over before the next key or press is handled.
+class PushButton : public QPushButton {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return QPushButton::event(event);
+        click();
+        return true;
+    }
+};
+
+}
+
 TButton::TButton(TComponent* owner)
-    : TControl(owner, new QPushButton)
+    : TControl(owner, new PushButton)
     , button_(static_cast<QPushButton*>(Widget()))
 {
     SetBounds(0, 0, 75, 25);

@@ -31,6 +31,7 @@ QPoint CentreOf(const TControl& control)
 
 void PressAt(TForm& form, QPoint at, Qt::MouseButton button)
 {
+    EXPECT_FALSE(at.isNull()) << "QTest reads (0,0) as the middle of the window";
     QTest::mouseClick(WindowOf(form), button, Qt::NoModifier, at);
 }
 
