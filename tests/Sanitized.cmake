@@ -1,5 +1,5 @@
-# The soak runs in a second build of the project, made with the sanitizers, that the
-# main build configures and brings up to date itself.
+# The soak and the fuzzer run in builds of their own, made with the sanitizers (the
+# fuzzer's with clang), that the main build configures and brings up to date itself.
 include(ExternalProject)
 ExternalProject_Add(sanitized
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -10,9 +10,21 @@ ExternalProject_Add(sanitized
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
 
+ExternalProject_Add(fuzzing
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/fuzzing
+    CMAKE_GENERATOR Ninja
+    CMAKE_ARGS -DFUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target layout_fuzzer
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+
+# A short fuzzing run from the stored seeds; scripts/fuzz.sh runs the long one.
+add_test(NAME layout_fuzzer COMMAND ${PROJECT_SOURCE_DIR}/scripts/fuzz.sh 30 ${PROJECT_BINARY_DIR})
+
 # About 20,000 random actions in all; scripts/soak.sh runs the long one.
 foreach(program stickgame tipcard shapecycle clickswap)
     add_test(NAME soak_${program} COMMAND ${PROJECT_BINARY_DIR}/sanitized/tests/soak/soak_${program} 5000)
     set_tests_properties(soak_${program} PROPERTIES
-        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endforeach()

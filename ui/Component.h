@@ -10,14 +10,11 @@
 class LayoutValue;
 
 // A stored layout, or a lookup the window relies on, that cannot be honoured.
-// The message names the file and the place.
+// The message names the file and the place, on one line: whatever the layout says
+// is shown with its control characters escaped, and a very long message is cut.
 class ELayoutError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-    explicit ELayoutError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit ELayoutError(const QString& message);
 };
 
 // A named object with an owner; the owner frees what it owns.
