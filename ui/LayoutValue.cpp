@@ -77,24 +77,24 @@ void LayoutValue::ForEachMember(const std::function<void(const QString&, const L
         read(it.key(), LayoutValue(it.value(), file_, place_ + "." + it.key(), *form_));
 }
 
-TNotifyEvent LayoutValue::NotifyEvent() const
+template <class Event>
+Event LayoutValue::HandlerOf(const char* mismatch) const
 {
     const QString name = String();
     const TForm::Handler* handler = form_->FindHandler(name);
     if (!handler)
         Fail("unknown handler '" + name + "'");
-    if (auto* event = std::get_if<TNotifyEvent>(handler))
+    if (auto* event = std::get_if<Event>(handler))
         return *event;
-    Fail("handler '" + name + "' does not take a click; it handles mouse presses");
+    Fail("handler '" + name + "' " + mismatch);
+}
+
+TNotifyEvent LayoutValue::NotifyEvent() const
+{
+    return HandlerOf<TNotifyEvent>("does not take a click; it handles mouse presses");
 }
 
 TMouseEvent LayoutValue::MouseEvent() const
 {
-    const QString name = String();
-    const TForm::Handler* handler = form_->FindHandler(name);
-    if (!handler)
-        Fail("unknown handler '" + name + "'");
-    if (auto* event = std::get_if<TMouseEvent>(handler))
-        return *event;
-    Fail("handler '" + name + "' does not take a mouse press");
+    return HandlerOf<TMouseEvent>("does not take a mouse press");
 }

@@ -48,6 +48,9 @@ public:
     [[noreturn]] void Fail(const QString& message) const;
 
 private:
+    template <class Event>
+    Event HandlerOf(const char* mismatch) const;
+
     QJsonValue value_;
     QString file_;
     QString place_;
