@@ -80,7 +80,7 @@ TEST(LayoutReader, ADisabledButtonDeliversNoClicks)
 struct BadLayout {
     const char* name;
     QByteArray json;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const BadLayout& layout, std::ostream* out)
@@ -97,7 +97,7 @@ TEST_P(RejectedLayout, StopsWithOneLineNamingFileAndPlace)
         form.Load(GetParam().json);
         FAIL() << "the layout was accepted";
     } catch (const ELayoutError& error) {
-        EXPECT_EQ(QString(error.what()), QString(GetParam().message));
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
 }
 
@@ -157,6 +157,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedLayout,
             "test.json: Button2: no field of TTestForm has this name" },
         BadLayout { "FieldWithoutControl", R"({"name": "Form1", "controls": [{"name": "Button1", "kind": "TButton"}]})",
             "test.json: Shape1: the window's field Shape1 (TShape) has no control in the layout" },
+        // Found by fuzzing the reader.
+        BadLayout { "EmptyInput", "", "test.json: line 1, column 1: not valid JSON: illegal value" },
+        BadLayout { "DeepNesting", QByteArray(5000, '[') + QByteArray(5000, ']'),
+            "test.json: line 1, column 1026: not valid JSON: too deeply nested document" },
+        BadLayout { "LineBreakInAValue", Layout(R"("Color": "cl
+Red",)"),
+            "test.json: Form1.Color: unknown colour 'cl\\nRed'" },
+        BadLayout { "LineSeparatorInAKey", Layout(R"("Col or": 1,)"),
+            "test.json: Form1.Col\\u2028or: TTestForm has no property 'Col\\u2028or'" },
+        BadLayout { "ControlCharacterInAName", Layout("", "", R"(, {"name": "Shape\u00072", "kind": "TShape"})"),
+            "test.json: controls[2]: a control needs a \"name\" that is an identifier" },
+        BadLayout { "VeryLongKey", Layout(R"(")" + QByteArray(400, 'x') + R"(": 1,)"),
+            "test.json: Form1." + std::string(283, 'x') + "…" },
+        BadLayout { "ControlsNull", R"({"name": "Form1", "controls": null})",
+            "test.json: Form1.controls: must be a list of controls" },
+        BadLayout { "FontNotAnObject", Layout(R"("Font": 12,)"), "test.json: Form1.Font: expected a JSON object" },
+        BadLayout { "LinesNotTexts", Layout("", "", R"(, {"name": "Memo9", "kind": "TMemo", "Lines": [1]})"),
+            "test.json: Memo9.Lines: expected a list of texts" },
+        BadLayout { "HugePenWidth", Layout("", "", R"(, {"name": "Shape2", "kind": "TShape", "Pen": {"Width": 1e9}})"),
+            "test.json: Shape2.Pen.Width: 1e+09 is out of range 0..100" },
         BadLayout { "ControlOfTheWrongKind",
             R"({"name": "Form1", "controls": [{"name": "Button1", "kind": "TButton"}, {"name": "Shape1", "kind": "TLabel"}]})",
             "test.json: Shape1: is a TLabel, but the window's field is a TShape" }),
