@@ -88,7 +88,8 @@ Run Measure(XServer& x, const QString& path, const QString& kind)
             break;
         if (clock.elapsed() > 10000)
             throw std::runtime_error("no first frame from " + path.toStdString());
-        QThread::usleep(200);
+        // Gently: each look costs the X server, which draws the frame being waited for.
+        QThread::usleep(1000);
     }
     run.wallMs = clock.nsecsElapsed() / 1e6;
     run.cpuMs = CpuMs(pid);
@@ -108,7 +109,7 @@ Run Measure(XServer& x, const QString& path, const QString& kind)
             press.start();
             x.Click(client.topLeft() + target.press);
             while (x.Grab(watch) == before && press.elapsed() < 2000)
-                ;
+                QThread::usleep(100);
             presses.push_back(press.nsecsElapsed() / 1e6);
         }
         std::sort(presses.begin(), presses.end());
@@ -132,7 +133,7 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
     const QString build = argc > 2 ? argv[2] : "build";
     XServer x;
     const QStringList programs { "stickgame", "tipcard", "shapecycle", "clickswap" };

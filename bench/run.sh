@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-"$root/build/bench/bench_probe" "${1:-15}" "$root/build" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+"$root/build/bench/bench_probe" "${1:-21}" "$root/build" 2> >(grep -v XDG_RUNTIME_DIR >&2)

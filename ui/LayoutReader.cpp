@@ -10,8 +10,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -44,8 +44,11 @@ QString LineAndColumn(const QByteArray& data, qsizetype offset)
 
 bool IsIdentifier(const QString& name)
 {
-    static const QRegularExpression identifier("^[A-Za-z_][A-Za-z0-9_]*$");
-    return identifier.match(name).hasMatch();
+    const auto ascii = [](QChar c, bool digitToo) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (digitToo && c >= '0' && c <= '9');
+    };
+    return !name.isEmpty() && ascii(name.front(), false)
+        && std::all_of(name.begin(), name.end(), [&](QChar c) { return ascii(c, true); });
 }
 
 }
