@@ -6,4 +6,4 @@ build="$root/build"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -- --quiet
+cmake --build "$build" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
