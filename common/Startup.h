@@ -5,8 +5,8 @@
 #include <cstdio>
 
 // The start-up every program shares: initialise, create the main window from its
-// stored layout, show it and run until it is closed. A window that cannot be built
-// ends the program with its one-line reason.
+// stored layout, show it and run until it is closed. Without a display, or with a
+// window that cannot be built, the program ends with its one-line reason.
 template <class MainForm>
 int RunProgram(int /*argc*/, char** argv)
 {
@@ -15,6 +15,9 @@ int RunProgram(int /*argc*/, char** argv)
         application.Initialize();
         application.CreateForm<MainForm>();
         application.Run();
+    } catch (const ENoDisplay& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
