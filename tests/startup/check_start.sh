@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# A program whose layout is broken stops at once: exit status 1 and exactly one line.
+set -uo pipefail
+output=$(QT_QPA_PLATFORM=offscreen "$1" 2>&1 >/dev/null | grep -v XDG_RUNTIME_DIR)
+status=${PIPESTATUS[0]}
+expected="broken/Form1.json: Button1.Colr: TButton has no property 'Colr'"
+if [ "$status" -ne 1 ] || [ "$output" != "$expected" ]; then
+    echo "exit status $status, said:"
+    echo "$output"
+    exit 1
+fi
+echo "stopped with: $output"
