@@ -32,7 +32,6 @@ public:
             mainForm_ = form;
         return form;
     }
-    TForm* MainForm() const { return mainForm_; }
 
     // Shows the main window and handles events until it is closed.
     void Run();

@@ -37,7 +37,6 @@ public:
     // The font drawn with: the control's own where it has one, else its parent's.
     TFont Font() const;
     void SetFont(const TFont& font);
-    bool ParentFont() const { return !font_; }
 
     // The position among the window's controls that take the keyboard focus;
     // nullopt for a control that never takes it.

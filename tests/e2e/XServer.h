@@ -25,7 +25,6 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     QString DisplayName() const { return name_; }
-    _XDisplay* Connection() const { return display_; }
 
     // The top-level window the process with this id has mapped, or 0.
     XWindow WindowOf(qint64 pid) const;
