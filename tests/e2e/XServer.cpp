@@ -56,30 +56,62 @@ void XServer::Flush()
     XSync(display_, False);
 }
 
-XWindow XServer::WindowOf(qint64 pid) const
+namespace {
+
+// The viewable window below `parent` (one level deeper under a window manager's
+// frame) whose _NET_WM_PID is the process id, or 0.
+XWindow FindWindowOf(Display* display, Window parent, unsigned long pid, int depth)
 {
-    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
-    Window root, parent, *children = nullptr;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Window root, up, *children = nullptr;
     unsigned int count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    XQueryTree(display, parent, &root, &up, &children, &count);
     XWindow found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         Atom type;
         int format;
         unsigned long items, after;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
                 &after, &data) == Success && data) {
             XWindowAttributes attributes;
-            if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid)
-                && XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
+            if (items == 1 && *reinterpret_cast<unsigned long*>(data) == pid
+                && XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
                 found = children[i];
             XFree(data);
-        }
+        } else if (depth > 0)
+            found = FindWindowOf(display, children[i], pid, depth - 1);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+}
+
+XWindow XServer::WindowOf(qint64 pid) const
+{
+    return FindWindowOf(display_, DefaultRootWindow(display_), static_cast<unsigned long>(pid), 1);
+}
+
+QRect XServer::FrameOf(XWindow window) const
+{
+    // Up to the window that stands on the root: the window manager's frame, if any.
+    Window root, parent = window, *children = nullptr;
+    unsigned int count = 0;
+    Window top = window;
+    while (XQueryTree(display_, top, &root, &parent, &children, &count) && parent != root) {
+        if (children)
+            XFree(children);
+        children = nullptr;
+        top = parent;
+    }
+    if (children)
+        XFree(children);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, top, &attributes);
+    return QRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+        attributes.height + 2 * attributes.border_width);
 }
 
 QRect XServer::Geometry(XWindow window) const

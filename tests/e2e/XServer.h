@@ -30,6 +30,8 @@ public:
     XWindow WindowOf(qint64 pid) const;
     // Where a window's client area stands on the screen, and its size.
     QRect Geometry(XWindow window) const;
+    // The outer frame around it that a window manager draws (the window itself without one).
+    QRect FrameOf(XWindow window) const;
 
     void MoveTo(QPoint screen);
     void Press(int button);
