@@ -44,11 +44,6 @@ QString TStrings::Text() const
     return edit_.toPlainText();
 }
 
-void TStrings::SetText(const QString& text)
-{
-    edit_.setPlainText(text);
-}
-
 TMemo::TMemo(TComponent* owner)
     : TControl(owner, new QPlainTextEdit)
     , Lines(*static_cast<QPlainTextEdit*>(Widget()))

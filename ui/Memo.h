@@ -20,7 +20,6 @@ public:
     void Clear();
     void Add(const QString& line);
     QString Text() const;
-    void SetText(const QString& text);
 
 private:
     QPlainTextEdit& edit_;

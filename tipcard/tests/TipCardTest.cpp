@@ -126,6 +126,8 @@ TEST_F(TipCard, TheTipIsListedSmallestFirst)
         PressBox(n);
     gui::Click(*form->Button1);
     EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "3", "17", "49" }));
+    ASSERT_EQ(form->Memo1->Lines.Count(), 3);
+    EXPECT_EQ(form->Memo1->Lines[2], "49");
     gui::Click(*form->Button1);
     EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "3", "17", "49" }));
 }
