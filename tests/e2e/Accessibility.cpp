@@ -103,20 +103,24 @@ QString Accessible::Text() const
 
 AccessibilityBus::AccessibilityBus()
 {
-    sessionBus_.start("dbus-daemon", { "--session", "--nofork", "--nopidfile", "--print-address=1" });
-    if (!sessionBus_.waitForStarted() || !sessionBus_.waitForReadyRead(5000))
-        throw std::runtime_error("the private session bus did not start");
-    sessionAddress_ = QString::fromLocal8Bit(sessionBus_.readLine()).trimmed();
+    sessionBus_.Start("dbus-daemon", { "--session", "--nofork", "--nopidfile", "--print-address=1" },
+        QProcessEnvironment::systemEnvironment(),
+        [&] {
+            sessionBus_.Process().waitForReadyRead(50);
+            return sessionBus_.Process().canReadLine();
+        },
+        5000);
+    sessionAddress_ = QString::fromLocal8Bit(sessionBus_.Process().readLine()).trimmed();
 
+    QDBusConnection session = QDBusConnection::connectToBus(sessionAddress_, "e2e-session");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);
     env.remove("DISPLAY");
-    launcher_.setProcessEnvironment(env);
-    launcher_.start("/usr/libexec/at-spi-bus-launcher", { "--launch-immediately" });
-    if (!launcher_.waitForStarted())
-        throw std::runtime_error("at-spi-bus-launcher did not start");
+    // Ready once it owns its name: a call to the name before that would have the bus
+    // start a second launcher, and the one that loses the name quits.
+    launcher_.Start("/usr/libexec/at-spi-bus-launcher", { "--launch-immediately" }, env,
+        [&] { return session.interface()->isServiceRegistered("org.a11y.Bus").value(); });
 
-    QDBusConnection session = QDBusConnection::connectToBus(sessionAddress_, "e2e-session");
     QString address;
     Eventually(
         [&] {
@@ -126,8 +130,10 @@ AccessibilityBus::AccessibilityBus()
             return !address.isEmpty();
         },
         10000);
-    if (address.isEmpty())
+    if (address.isEmpty()) {
+        HelperProcess::CheckAll();
         throw std::runtime_error("the accessibility bus did not come up");
+    }
     a11y_ = QDBusConnection::connectToBus(address, "e2e-a11y");
 }
 
@@ -136,10 +142,8 @@ AccessibilityBus::~AccessibilityBus()
     a11y_.reset();
     QDBusConnection::disconnectFromBus("e2e-a11y");
     QDBusConnection::disconnectFromBus("e2e-session");
-    for (QProcess* process : { &launcher_, &sessionBus_ }) {
-        process->terminate();
-        process->waitForFinished(3000);
-    }
+    launcher_.Stop();
+    sessionBus_.Stop();
 }
 
 void AccessibilityBus::AddTo(QProcessEnvironment& environment) const

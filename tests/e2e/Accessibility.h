@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelperProcess.h"
+
 #include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -48,8 +50,8 @@ public:
     std::optional<Accessible> WindowOf(qint64 pid) const;
 
 private:
-    QProcess sessionBus_;
-    QProcess launcher_;
+    HelperProcess sessionBus_ { "dbus-daemon" };
+    HelperProcess launcher_ { "at-spi-bus-launcher" };
     QString sessionAddress_;
     std::optional<QDBusConnection> a11y_;
 };

@@ -12,8 +12,10 @@ Program::Program(XServer& x, const QString& path, const QProcessEnvironment& env
     process_.start(path, QStringList {});
     if (!process_.waitForStarted())
         throw std::runtime_error("cannot start " + path.toStdString());
-    if (!Eventually([&] { return (window_ = x.WindowOf(process_.processId())) != 0; }, 10000))
+    if (!Eventually([&] { return (window_ = x.WindowOf(process_.processId())) != 0; }, 10000)) {
+        HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window");
+    }
     client_ = x.Geometry(window_);
     // The first frame is painted once the window's background shows.
     Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
@@ -41,6 +43,27 @@ void Program::Key(unsigned long keysym, std::initializer_list<unsigned long> mod
 {
     x_.Focus(window_);
     x_.Key(keysym, modifiers);
+}
+
+bool Program::Alive()
+{
+    if (process_.state() == QProcess::Running)
+        process_.waitForFinished(0);
+    return process_.state() == QProcess::Running && x_.WindowOf(process_.processId()) == window_;
+}
+
+void Program::Type(const char* text)
+{
+    x_.Focus(window_);
+    x_.Type(text);
+}
+
+void Program::MoveTo(QPoint screen)
+{
+    x_.Move(window_, screen);
+    if (!Eventually([&] { return x_.Geometry(window_).topLeft() == screen; }))
+        throw std::runtime_error("the window did not move");
+    client_ = x_.Geometry(window_);
 }
 
 int Program::Close()

@@ -13,6 +13,8 @@ public:
     ~Program();
 
     qint64 Pid() const { return process_.processId(); }
+    // Whether it is still running, with its window on the screen.
+    bool Alive();
     XWindow Window() const { return window_; }
     // The client area on the screen.
     QRect Client() const { return client_; }
@@ -25,6 +27,10 @@ public:
 
     void Click(int x, int y, int button = 1) { x_.Click(At(x, y), button); }
     void DoubleClick(int x, int y, int button = 1) { x_.DoubleClick(At(x, y), button); }
+    // Types text with the window focused.
+    void Type(const char* text);
+    // Moves the window to another place on the screen.
+    void MoveTo(QPoint screen);
     // Types a key with the window focused.
     void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
 

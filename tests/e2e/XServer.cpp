@@ -10,7 +10,15 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+
+namespace {
+HelperProcess* watchedServer = nullptr;
+}
 
 bool Eventually(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -26,29 +34,48 @@ bool Eventually(const std::function<bool()>& condition, int timeoutMs)
 
 XServer::XServer()
 {
-    // The first display number whose socket and lock are free.
-    int number = 70;
-    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-        ++number;
-    name_ = QString(":%1").arg(number);
-    // -noreset keeps the key bindings added for the umlauts when a program exits.
-    xvfb_.start("Xvfb", { name_, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp" });
-    if (!xvfb_.waitForStarted())
-        throw std::runtime_error("Xvfb did not start");
-    Eventually([&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; }, 10000);
-    if (!display_)
-        throw std::runtime_error("cannot connect to Xvfb on " + name_.toStdString());
+    // The first display number whose socket and lock are free; another suite may take
+    // the same one at the same moment, so on a failed start try the next.
+    for (int number = 70;; ++number) {
+        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+            continue;
+        name_ = QString(":%1").arg(number);
+        try {
+            // -noreset keeps the key bindings added for the umlauts when a program exits.
+            xvfb_.Start("Xvfb", { name_, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp" },
+                QProcessEnvironment::systemEnvironment(),
+                [&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; });
+            break;
+        } catch (const std::exception&) {
+            if (number >= 90)
+                throw;
+        }
+    }
+    // Losing the server ends the run; say why in one line instead of Xlib's.
+    watchedServer = &xvfb_;
+    // A window that vanished under a request (its program died) fails the test that
+    // asked, through what it reads; it must not end the whole run as Xlib would.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XSetIOErrorHandler([](Display*) -> int {
+        std::fprintf(stderr, "lost the X server: %s\n", qPrintable(watchedServer->Verdict()));
+        std::exit(1);
+    });
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("Xvfb has no XTEST extension");
+    // Keys the US map lacks are bound now, before any program reads the map.
+    for (unsigned long keysym : { XK_adiaeresis, XK_odiaeresis, XK_udiaeresis, XK_ssharp })
+        KeycodeOf(keysym);
 }
 
 XServer::~XServer()
 {
     if (display_)
         XCloseDisplay(display_);
-    xvfb_.terminate();
-    xvfb_.waitForFinished(5000);
+    XSetIOErrorHandler(nullptr);
+    XSetErrorHandler(nullptr);
+    watchedServer = nullptr;
+    xvfb_.Stop();
 }
 
 void XServer::Flush()
@@ -142,16 +169,53 @@ void XServer::Release(int button)
     Flush();
 }
 
-void XServer::Click(QPoint screen, int button)
+void XServer::SeparateFromLastClick(QPoint screen)
 {
-    // A second click on the same spot soon after the first would be a double click.
+    // A second click on the same spot within the double-click time would be a double
+    // click: that time has to pass, there is nothing else to wait for.
     if ((screen - lastClick_).manhattanLength() < 10 && sinceLastClick_.isValid() && sinceLastClick_.elapsed() < 450)
         QThread::msleep(450 - sinceLastClick_.elapsed());
+}
+
+void XServer::Click(QPoint screen, int button)
+{
+    SeparateFromLastClick(screen);
     MoveTo(screen);
     Press(button);
     Release(button);
     lastClick_ = screen;
     sinceLastClick_.start();
+}
+
+bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted)
+{
+    SeparateFromLastClick(from);
+    MoveTo(from);
+    Press(1);
+    // Along the way in steps of about 8 pixels; the first steps pass the drag distance,
+    // then wait until the source has started the drag and holds its selection.
+    const int steps = std::max(5, (to - from).manhattanLength() / 8);
+    const auto along = [&](int i) {
+        return from + QPoint((to.x() - from.x()) * i / steps, (to.y() - from.y()) * i / steps);
+    };
+    int step = 0;
+    Eventually([&] {
+        if (step < 4)
+            MoveTo(along(++step));
+        return SelectionOwned("XdndSelection");
+    });
+    while (step < steps)
+        MoveTo(along(++step));
+    // Over the target: small moves, each a new position for it to answer.
+    int nudge = 1;
+    const bool taken = Eventually([&] {
+        MoveTo(to + QPoint(nudge = -nudge, 0));
+        return accepted();
+    });
+    Release(1);
+    lastClick_ = to;
+    sinceLastClick_.start();
+    return taken;
 }
 
 void XServer::DoubleClick(QPoint screen, int button)
@@ -189,8 +253,6 @@ unsigned char XServer::KeycodeOf(unsigned long keysym)
     }
     XFree(map);
     Flush();
-    // Clients learn of the new binding through a MappingNotify; give them a moment.
-    QThread::msleep(100);
     return code;
 }
 
@@ -204,6 +266,36 @@ void XServer::Key(unsigned long keysym, std::initializer_list<unsigned long> mod
     for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
         XTestFakeKeyEvent(display_, KeycodeOf(*m), False, CurrentTime);
     Flush();
+}
+
+void XServer::Type(const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        char name[2] = { *c, 0 };
+        const unsigned long keysym = *c == ' ' ? XK_space : *c == '\n' ? XK_Return : XStringToKeysym(name);
+        if (std::isupper(static_cast<unsigned char>(*c)))
+            Key(keysym, { XK_Shift_L });
+        else
+            Key(keysym);
+    }
+}
+
+void XServer::Move(XWindow window, QPoint screen)
+{
+    XMoveWindow(display_, window, screen.x(), screen.y());
+    Flush();
+}
+
+void XServer::DropSelections()
+{
+    for (const char* selection : { "PRIMARY", "CLIPBOARD" })
+        XSetSelectionOwner(display_, XInternAtom(display_, selection, False), None, CurrentTime);
+    Flush();
+}
+
+bool XServer::SelectionOwned(const char* selection) const
+{
+    return XGetSelectionOwner(display_, XInternAtom(display_, selection, False)) != None;
 }
 
 void XServer::Focus(XWindow window)
@@ -236,6 +328,14 @@ QImage XServer::Grab(const QRect& area) const
     }
     XDestroyImage(image);
     return result;
+}
+
+bool XServer::WindowManagerRunning() const
+{
+    // A window manager is the one client that redirects the root window's children.
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, DefaultRootWindow(display_), &attributes);
+    return attributes.all_event_masks & SubstructureRedirectMask;
 }
 
 void XServer::SetResources(const QByteArray& resources)

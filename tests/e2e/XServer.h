@@ -1,12 +1,12 @@
 #pragma once
 
+#include "HelperProcess.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
-#include <QProcess>
 #include <QString>
-
 
 #include <functional>
 
@@ -15,8 +15,9 @@ struct _XDisplay;
 using XWindow = unsigned long;
 
 // A private Xvfb server that the suite starts and stops itself, and real X input
-// through the XTEST extension. No window manager runs, so windows stand exactly where
-// their programs put them, without frames, and nothing gives them the focus.
+// through the XTEST extension. Unless a test starts one, no window manager runs: windows
+// then stand exactly where their programs put them, without frames, and nothing gives
+// them the focus.
 class XServer {
 public:
     XServer();
@@ -38,24 +39,42 @@ public:
     void Release(int button);
     void Click(QPoint screen, int button = 1);
     void DoubleClick(QPoint screen, int button = 1);
+    // Drags with the left button from one point to another as a user does, and lets go
+    // once `accepted` holds (the target shows that it takes the drop) or after two
+    // seconds; says whether it held.
+    bool Drag(QPoint from, QPoint to, const std::function<bool()>& accepted);
 
     // Keys by keysym, e.g. XK_Tab or XK_adiaeresis; modifiers as keysyms too.
     void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+    // Types plain ASCII text, one key at a time.
+    void Type(const char* text);
     void Focus(XWindow window);
+    // Moves a top-level window, as a user dragging its title bar would.
+    void Move(XWindow window, QPoint screen);
     // Asks the window to close, as a desktop's close button does.
     void Close(XWindow window);
 
     QImage Grab(const QRect& area) const;
 
+    // Leaves the X primary selection and the clipboard without an owner.
+    void DropSelections();
+    // Whether some client holds the named selection (PRIMARY, CLIPBOARD, XdndSelection).
+    bool SelectionOwned(const char* selection) const;
+
+    // Whether a window manager has taken over the screen.
+    bool WindowManagerRunning() const;
+
     // The desktop's X resources (as xrdb sets them), read by programs as they start.
     void SetResources(const QByteArray& resources);
 
 private:
+    // A press here now would make a double click of the last one: let its time pass.
+    void SeparateFromLastClick(QPoint screen);
     unsigned char KeycodeOf(unsigned long keysym);
     void Flush();
 
     QString name_;
-    QProcess xvfb_;
+    HelperProcess xvfb_ { "Xvfb" };
     _XDisplay* display_ { nullptr };
     QPoint lastClick_;
     QElapsedTimer sinceLastClick_;

@@ -39,6 +39,7 @@ QProcessEnvironment ProgramEnvironment()
 
 std::unique_ptr<Program> Start(const char* name)
 {
+    HelperProcess::CheckAll();
     const QString path = QString(PROGRAMS_DIR "/%1/%1").arg(name);
     return std::make_unique<Program>(X(), path, ProgramEnvironment());
 }

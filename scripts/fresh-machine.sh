@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# scripts/fresh-machine.sh [--keep]: runs the CI on a fresh minimal Debian 12.
+#
+# Makes a minbase Debian bookworm with debootstrap, using the same package sources as
+# this machine, clones the current main into it and runs .ci/run inside a chroot, as
+# CI does on a new machine: every package, font and server the build and the tests
+# need must come from the project's own set-up. Prints PASS or FAIL and the tail of
+# the log. Needs root; takes several minutes. With --keep the new root stays.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+keep=${1:-}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "fresh-machine.sh needs root (debootstrap and chroot): sudo $0" >&2
+    exit 2
+fi
+if ! command -v debootstrap >/dev/null; then
+    echo "Installing debootstrap" >&2
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >&2
+fi
+
+sources=/etc/apt/sources.list.d/debian.sources
+mirror=$(awk '/^URIs:/ { print $2; exit }' "$sources")
+work=$(mktemp -d /var/tmp/fresh-machine.XXXXXX)
+target=$work/root
+log=$work/ci.log
+
+cleanup() {
+    for m in sys dev proc; do
+        mountpoint -q "$target/$m" && umount -R "$target/$m"
+    done
+    if [ "$keep" = "--keep" ]; then
+        echo "The new root stays in $target" >&2
+    else
+        cp "$log" /var/tmp/fresh-machine-last.log 2>/dev/null || true
+        rm -rf --one-file-system "$work"
+    fi
+}
+trap cleanup EXIT
+
+echo "Making a minimal Debian 12 in $target from $mirror" >&2
+debootstrap --variant=minbase bookworm "$target" "$mirror" >"$work/debootstrap.log" 2>&1 \
+    || { tail -20 "$work/debootstrap.log" >&2; exit 1; }
+rm -f "$target/etc/apt/sources.list"
+cp "$sources" "$target/etc/apt/sources.list.d/"
+# The host's apt settings for its mirror (snapshot dates, no AppStream metadata).
+for conf in /etc/apt/apt.conf.d/99*; do
+    [ -f "$conf" ] && cp "$conf" "$target/etc/apt/apt.conf.d/"
+done
+cp /etc/resolv.conf "$target/etc/resolv.conf"
+
+git clone --quiet --branch main "$root" "$target/work/project"
+
+mount -t proc proc "$target/proc"
+mount -t sysfs sysfs "$target/sys"
+mount --rbind /dev "$target/dev"
+mount --make-rslave "$target/dev"
+
+echo "Running .ci/run inside (log: $log)" >&2
+status=0
+chroot "$target" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash -c 'cd /work/project && .ci/run' >"$log" 2>&1 || status=$?
+
+tail -40 "$log"
+if [ "$status" -eq 0 ]; then
+    echo "PASS: .ci/run passed on a fresh Debian 12"
+else
+    echo "FAIL: .ci/run exited with status $status on a fresh Debian 12"
+fi
+exit "$status"

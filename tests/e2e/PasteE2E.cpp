@@ -1,0 +1,136 @@
+#include "SelectionOwner.h"
+#include "Suite.h"
+
+#include <X11/keysym.h>
+
+namespace {
+
+// Pastes and drops into the tip card's two memos, with the X selections as other
+// programs on a desktop leave them.
+class PasteE2E : public testing::Test {
+protected:
+    void SetUp() override { X().DropSelections(); }
+
+    static constexpr QRect kMemos[2] = { QRect(150, 46, 72, 98), QRect(150, 182, 72, 98) };
+
+    // A point on the first line of a memo, right of any short text.
+    static QPoint EndOfFirstLine(int memo) { return kMemos[memo].topLeft() + QPoint(66, 8); }
+
+    QString Text(int memo) const
+    {
+        const std::vector<Accessible> memos = window.ChildrenWithRole("text");
+        return memo < int(memos.size()) ? memos[memo].Text() : QString("(the memo is gone)");
+    }
+    bool Holds(int memo, const QString& text) const { return Eventually([&] { return Text(memo) == text; }); }
+
+    void TypeInto(int memo, const char* text)
+    {
+        card->Click(EndOfFirstLine(memo).x(), EndOfFirstLine(memo).y());
+        card->Type(text);
+    }
+
+    void MiddleClick(int memo) { card->Click(EndOfFirstLine(memo).x(), EndOfFirstLine(memo).y(), 2); }
+
+    // Whether a drop onto the empty first memo would be taken: it then draws the drop
+    // cursor at the start of its first line, left of where the pointer and the drag's
+    // picture are.
+    static bool ShowsDropCursor(const Program& target)
+    {
+        const QRect inside(kMemos[0].topLeft() + QPoint(2, 2), QSize(8, 20));
+        const QImage image = X().Grab(QRect(target.At(inside.x(), inside.y()), inside.size()));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<Program> card = Start("tipcard");
+    Accessible window = AccessibleWindow(*card);
+};
+
+TEST_F(PasteE2E, WithNothingSelectedAnywhereAPasteInsertsNothing)
+{
+    TypeInto(0, "abc");
+    TypeInto(1, "xy");
+    ASSERT_TRUE(Holds(0, "abc"));
+    ASSERT_TRUE(Holds(1, "xy\n"));
+    ASSERT_FALSE(X().SelectionOwned("PRIMARY"));
+    ASSERT_FALSE(X().SelectionOwned("CLIPBOARD"));
+    MiddleClick(0);
+    MiddleClick(1);
+    card->Key(XK_v, { XK_Control_L });
+    card->Key(XK_Insert, { XK_Shift_L });
+    card->Type("z");  // the memo still answers keys after the pastes
+    EXPECT_TRUE(Holds(1, "xyz\n"));
+    EXPECT_TRUE(card->Alive());
+    EXPECT_EQ(Text(0), "abc");
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(PasteE2E, AnOwnerOfferingNoTextPastesNothing)
+{
+    for (SelectionOwner::Offer offer : { SelectionOwner::Offer::Nothing, SelectionOwner::Offer::NoText }) {
+        SCOPED_TRACE(offer == SelectionOwner::Offer::Nothing ? "no types at all" : "an image only");
+        TypeInto(0, "abc");
+        SelectionOwner owner(X().DisplayName(), offer);
+        MiddleClick(0);
+        EXPECT_TRUE(Eventually([&] { return owner.Requests() > 0; })) << "the paste never asked the owner";
+        card->Type("d");
+        EXPECT_TRUE(Holds(0, "abcd"));
+        ASSERT_TRUE(card->Alive());
+        card->Key(XK_a, { XK_Control_L });
+        card->Key(XK_Delete);
+        ASSERT_TRUE(Holds(0, ""));
+    }
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(PasteE2E, AnOwnerOfferingTextHasItInsertedWhereClicked)
+{
+    TypeInto(0, "abc");
+    SelectionOwner owner(X().DisplayName(), SelectionOwner::Offer::Text, "Hallo Wält");
+    MiddleClick(0);
+    EXPECT_TRUE(Holds(0, "abcHallo Wält"));
+    MiddleClick(1);
+    EXPECT_TRUE(Holds(1, "Hallo Wält\n"));
+    EXPECT_TRUE(card->Alive());
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(PasteE2E, TextDraggedFromTheOtherMemoIsDropped)
+{
+    TypeInto(1, "zieh");
+    ASSERT_TRUE(Holds(1, "zieh\n"));
+    const QPoint word = kMemos[1].topLeft() + QPoint(12, 8);
+    card->DoubleClick(word.x(), word.y());
+    const QPoint target = kMemos[0].topLeft() + QPoint(40, 40);
+    EXPECT_TRUE(X().Drag(card->At(word.x(), word.y()), card->At(target.x(), target.y()),
+        [&] { return ShowsDropCursor(*card); }));
+    EXPECT_TRUE(Holds(0, "zieh")) << Text(0).toStdString();
+    EXPECT_TRUE(card->Alive());
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(PasteE2E, TextDraggedFromAnotherProgramIsDropped)
+{
+    auto other = Start("tipcard");
+    other->MoveTo(QPoint(100, 300));
+    card->MoveTo(QPoint(700, 300));
+    other->Click(EndOfFirstLine(1).x(), EndOfFirstLine(1).y());
+    other->Type("fremd");
+    const QPoint word = kMemos[1].topLeft() + QPoint(12, 8);
+    other->DoubleClick(word.x(), word.y());
+    const QPoint target = kMemos[0].topLeft() + QPoint(40, 40);
+    EXPECT_TRUE(X().Drag(other->At(word.x(), word.y()), card->At(target.x(), target.y()),
+        [&] { return ShowsDropCursor(*card); }));
+    EXPECT_TRUE(Holds(0, "fremd")) << Text(0).toStdString();
+    EXPECT_TRUE(card->Alive());
+    EXPECT_TRUE(other->Alive());
+    EXPECT_EQ(other->Close(), 0);
+    EXPECT_EQ(card->Close(), 0);
+}
+
+}
