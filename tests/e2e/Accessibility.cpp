@@ -55,14 +55,18 @@ QString Accessible::Role() const
     return reply.arguments().value(0).toString();
 }
 
-bool Accessible::Is(State state) const
+quint64 Accessible::States() const
 {
     const QDBusMessage reply = Call(kAccessible, "GetState");
     if (reply.arguments().isEmpty())
-        return false;
+        return 0;
     const QList<uint> words = qdbus_cast<QList<uint>>(reply.arguments().first());
-    const unsigned bit = unsigned(state);
-    return words.size() > int(bit / 32) && (words[bit / 32] >> (bit % 32)) & 1u;
+    return words.size() < 2 ? 0 : quint64(words[0]) | quint64(words[1]) << 32;
+}
+
+bool Accessible::Is(State state) const
+{
+    return States() >> unsigned(state) & 1u;
 }
 
 std::vector<Accessible> Accessible::Children() const

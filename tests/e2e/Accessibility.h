@@ -23,6 +23,8 @@ public:
     QString Description() const;
     QString Role() const;
     bool Is(State state) const;
+    // All its states at once, as bits by AtspiStateType.
+    quint64 States() const;
     std::vector<Accessible> Children() const;
     // The text of a text object, such as a memo.
     QString Text() const;

@@ -52,6 +52,15 @@ bool Program::Alive()
     return process_.state() == QProcess::Running && x_.WindowOf(process_.processId()) == window_;
 }
 
+QString Program::Ending() const
+{
+    if (process_.state() != QProcess::NotRunning)
+        return "is running";
+    if (process_.exitStatus() == QProcess::CrashExit)
+        return QString("crashed (signal %1)").arg(process_.exitCode());
+    return QString("exited with status %1").arg(process_.exitCode());
+}
+
 void Program::Type(const char* text)
 {
     x_.Focus(window_);

@@ -15,6 +15,8 @@ public:
     qint64 Pid() const { return process_.processId(); }
     // Whether it is still running, with its window on the screen.
     bool Alive();
+    // How it ended, once it has: "crashed (signal 11)", "exited with status 1".
+    QString Ending() const;
     XWindow Window() const { return window_; }
     // The client area on the screen.
     QRect Client() const { return client_; }
@@ -22,6 +24,8 @@ public:
     QPoint At(int x, int y) const { return client_.topLeft() + QPoint(x, y); }
 
     QColor Pixel(int x, int y) const;
+    // The client area as the screen shows it.
+    QImage Grab() const { return x_.Grab(client_); }
     // Waits until the pixel at client (x, y) shows this colour.
     bool Shows(int x, int y, const QColor& colour) const;
 

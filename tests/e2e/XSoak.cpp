@@ -1,0 +1,427 @@
+// Random user actions on one of the built programs, through a private X server with
+// real XTEST input: presses of any mouse button anywhere, double clicks, middle clicks
+// with and without a selection owner, drags between the memos, context menus, the
+// text editor's keys, typing, accelerators, Tab, Return, space, Escape, and now and
+// then a close from the window manager. After every action the program must still run
+// with its window, and its invariants must hold as a screen reader and the screen show
+// them. A failure prints the seed and the action, to replay it.
+//
+//     x_soak PROGRAM [ACTIONS [SEED]]
+
+#include "Accessibility.h"
+#include "Program.h"
+#include "SelectionOwner.h"
+#include "XServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <random>
+
+namespace {
+
+const QColor kWhite(255, 255, 255), kRed(255, 0, 0), kBlue(0, 0, 255), kLime(0, 255, 0), kNavy(0, 0, 128);
+
+bool Has(quint64 states, State state)
+{
+    return states >> unsigned(state) & 1u;
+}
+
+// What the soak knows of a program: where its controls stand (client coordinates),
+// and how to check its invariant; empty when it holds.
+struct Rules {
+    std::vector<QRect> controls;
+    std::vector<QRect> memos;
+    std::function<std::function<QString()>(Program&, const Accessible& window)> watch;
+};
+
+Rules TipCard()
+{
+    Rules rules;
+    constexpr int tops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
+    for (int n = 1; n <= 49; ++n)
+        rules.controls.push_back(QRect(std::array { 13, 59, 104 }[(n - 1) / 20], tops[(n - 1) % 20], 40, 13));
+    rules.controls.push_back(QRect(143, 13, 85, 20));
+    rules.controls.push_back(QRect(143, 156, 85, 20));
+    rules.memos = { QRect(150, 46, 72, 98), QRect(150, 182, 72, 98) };
+    rules.watch = [](Program&, const Accessible& window) -> std::function<QString()> {
+        const std::vector<Accessible> boxes = window.ChildrenWithRole("check box");
+        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
+        if (boxes.size() != 49 || labels.size() != 1)
+            return [] { return QString("the window lacks its boxes or its label"); };
+        return [=] {
+            int ticked = 0;
+            for (const Accessible& box : boxes)
+                ticked += Has(box.States(), State::Checked);
+            if (ticked > 6)
+                return QString("%1 boxes ticked").arg(ticked);
+            const QString count = labels[0].Name();
+            if (count != "Label1" && count != QString::number(ticked))
+                return QString("the count says %1 for %2 ticks").arg(count).arg(ticked);
+            return QString();
+        };
+    };
+    return rules;
+}
+
+constexpr int kStickTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+
+Rules StickGame()
+{
+    Rules rules;
+    for (int top : kStickTops)
+        rules.controls.push_back(QRect(26, top, 98, 12));
+    for (int top : { 390, 416, 449 })
+        rules.controls.push_back(QRect(46, top, 60, 20));
+    rules.watch = [](Program& game, const Accessible& window) -> std::function<QString()> {
+        const std::vector<Accessible> sticks = window.ChildrenWithRole("graphic");
+        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
+        std::optional<Accessible> take, computer;
+        for (const Accessible& button : window.ChildrenWithRole("push button")) {
+            if (button.Name() == "Nehmen")
+                take = button;
+            else if (button.Name() == "Rechner")
+                computer = button;
+        }
+        if (sticks.size() != 14 || labels.size() != 2 || !take || !computer)
+            return [] { return QString("the window lacks sticks, labels or buttons"); };
+        return [=, &game] {
+            int marked = 0, unmarked = 0;
+            QString heap;
+            const QImage screen = game.Grab();
+            for (int i = 0; i < 14; ++i) {
+                const bool lying = Has(sticks[i].States(), State::Showing);
+                const QString colour = sticks[i].Description();
+                if (colour != "weiß" && colour != "rot")
+                    return "stick " + QString::number(i + 1) + " is " + colour;
+                marked += lying && colour == "rot";
+                unmarked += lying && colour == "weiß";
+                const QColor centre = screen.pixelColor(75, kStickTops[i] + 6);
+                const bool shown = centre == kWhite || centre == kRed;
+                if (shown != lying || (lying && (centre == kRed) != (colour == "rot")))
+                    return "stick " + QString::number(i + 1) + " shows otherwise than it says";
+                heap += !lying ? '-' : colour == "rot" ? 'x' : 'o';
+            }
+            if (marked > 2)
+                return QString("%1 sticks marked").arg(marked);
+            const QString count = labels[0].Name(), status = labels[1].Name();
+            if (count != QString::number(unmarked))
+                return "the count says " + count + " for the heap " + heap;
+            const bool mayTake = Has(take->States(), State::Enabled);
+            const bool mayCompute = Has(computer->States(), State::Enabled);
+            const bool fits = mayTake ? status == "Sie ziehen"
+                : mayCompute          ? status == "Rechner zieht"
+                                      : (status == "Sie haben verloren !" || status == "Sie haben gewonnen !") && unmarked == 0;
+            if (!fits)
+                return QString("status \"%1\" with Nehmen %2 and Rechner %3").arg(status).arg(mayTake).arg(mayCompute);
+            return QString();
+        };
+    };
+    return rules;
+}
+
+Rules ShapeCycle()
+{
+    Rules rules;
+    rules.controls = { QRect(33, 7, 39, 46), QRect(22, 72, 61, 20) };
+    rules.watch = [](Program& cycle, const Accessible& window) -> std::function<QString()> {
+        return [=, &cycle] {
+            const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
+            if (figures.size() != 1 || figures[0].Description() != "weiß")
+                return QString("the figure is gone or not white");
+            if (cycle.Pixel(33 + 19, 7 + 23) != kWhite)
+                return QString("the figure's middle is not white");
+            return QString();
+        };
+    };
+    return rules;
+}
+
+Rules ClickSwap()
+{
+    Rules rules;
+    rules.controls = { QRect(0, 0, 65, 65), QRect(130, 20, 61, 20), QRect(130, 59, 61, 20) };
+    rules.watch = [](Program& swap, const Accessible& window) -> std::function<QString()> {
+        const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");
+        if (buttons.size() != 2)
+            return [] { return QString("the window lacks its buttons"); };
+        return [=, &swap] {
+            const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
+            const bool create = Has(buttons[0].States(), State::Enabled);
+            if (figures.size() > 1 || create != figures.empty())
+                return QString("%1 figures with \"Erzeuge\" %2").arg(figures.size()).arg(create ? "enabled" : "disabled");
+            if (figures.empty())
+                return QString();
+            static const std::map<QString, QColor> colours { { "weiß", kWhite }, { "blau", kBlue }, { "rot", kRed },
+                { "hellgrün", kLime }, { "marineblau", kNavy } };
+            const QString said = figures[0].Description();
+            if (!colours.contains(said))
+                return "the figure is " + said;
+            if (swap.Pixel(32, 32) != colours.at(said))
+                return "the figure is said to be " + said + " but shows otherwise";
+            return QString();
+        };
+    };
+    return rules;
+}
+
+}
+
+namespace {
+
+// The desktop around the program: the X server, the buses, selections other programs
+// hold, and the random choices.
+class Soak {
+public:
+    Soak(const QString& name, Rules rules, unsigned seed)
+        : name_(name)
+        , rules_(std::move(rules))
+        , random_(seed)
+    {
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.remove("QT_QPA_PLATFORM");
+        environment_.remove("WAYLAND_DISPLAY");
+        environment_.insert("XDG_RUNTIME_DIR", runtime_.path());
+        bus_.AddTo(environment_);
+        Launch();
+    }
+
+    // One random action; says what it did.
+    QString Act()
+    {
+        const int choice = Pick(1000);
+        if (choice < 5)
+            return CloseAndRestart();
+        if (choice < 300)
+            return Press(Control(), Pick(100) < 80 ? 1 : Pick(2) ? 2 : 3);
+        if (choice < 380)
+            return Press(Anywhere(), 1 + Pick(3));
+        if (choice < 440) {
+            const QPoint at = Pick(2) ? Control() : Anywhere();
+            program_->DoubleClick(at.x(), at.y(), 1 + Pick(3));
+            return Where("double click", at);
+        }
+        if (choice < 500)
+            return MiddleClickWithSelection();
+        if (choice < 530)
+            return DragBetweenMemos();
+        if (choice < 560)
+            return ContextMenu();
+        if (choice < 680)
+            return EditorKey();
+        if (choice < 740)
+            return TypeText();
+        if (choice < 800)
+            return Accelerator();
+        return MoveKey();
+    }
+
+    QString Check()
+    {
+        QString problem;
+        // The state settles once the program has handled the last input; a broken
+        // invariant stays broken.
+        if (program_->Alive() && Eventually([&] { return (problem = invariant_()).isEmpty(); }))
+            return {};
+        if (!program_->Alive())
+            return "the program " + program_->Ending() + " or lost its window";
+        return problem;
+    }
+
+    int Closes() const { return closes_; }
+    int Close() { return program_->Close(); }
+
+private:
+    void Launch()
+    {
+        program_ = std::make_unique<Program>(x_, QString(PROGRAMS_DIR "/%1/%1").arg(name_), environment_);
+        std::optional<Accessible> window = bus_.WindowOf(program_->Pid());
+        if (!window)
+            throw std::runtime_error("the program published no accessible window");
+        invariant_ = rules_.watch(*program_, *window);
+    }
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    QPoint Inside(const QRect& r) { return { r.x() + Pick(r.width()), r.y() + Pick(r.height()) }; }
+    QPoint Control() { return Inside(rules_.controls[Pick(int(rules_.controls.size()))]); }
+    QPoint Anywhere() { return Inside(QRect(QPoint(1, 1), program_->Client().size() - QSize(2, 2))); }
+    QPoint Memo() { return rules_.memos.empty() ? Anywhere() : Inside(rules_.memos[Pick(int(rules_.memos.size()))]); }
+    static QString Where(const char* what, QPoint at) { return QString("%1 at %2,%3").arg(what).arg(at.x()).arg(at.y()); }
+
+    QString Press(QPoint at, int button)
+    {
+        program_->Click(at.x(), at.y(), button);
+        return Where(qPrintable(QString("press of button %1").arg(button)), at);
+    }
+
+    QString CloseAndRestart()
+    {
+        const int status = program_->Close();
+        if (status != 0)
+            throw std::runtime_error(QString("closing the window ended the program with status %1").arg(status).toStdString());
+        ++closes_;
+        Launch();
+        return "close from the window manager, and a new start";
+    }
+
+    QString MiddleClickWithSelection()
+    {
+        QString offer;
+        owner_.reset();
+        switch (Pick(4)) {
+        case 0:
+            x_.DropSelections();
+            offer = "no selection";
+            break;
+        case 1:
+            owner_.emplace(x_.DisplayName(), SelectionOwner::Offer::Nothing);
+            offer = "a selection of no types";
+            break;
+        case 2:
+            owner_.emplace(x_.DisplayName(), SelectionOwner::Offer::NoText);
+            offer = "a selection of an image";
+            break;
+        default:
+            owner_.emplace(x_.DisplayName(), SelectionOwner::Offer::Text, "Einfügen ä");
+            offer = "a selected text";
+        }
+        const QPoint at = Pick(4) ? Memo() : Anywhere();
+        program_->Click(at.x(), at.y(), 2);
+        return Where(qPrintable("middle click with " + offer), at);
+    }
+
+    QString DragBetweenMemos()
+    {
+        const QPoint from = Memo(), to = Memo();
+        program_->DoubleClick(from.x(), from.y());
+        x_.Drag(program_->At(from.x(), from.y()), program_->At(to.x(), to.y()), [] { return true; });
+        return QString("drag from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+    }
+
+    QString ContextMenu()
+    {
+        const QPoint at = Memo();
+        program_->Click(at.x(), at.y(), 3);
+        if (Pick(2)) {
+            program_->Key(XK_Escape);
+            return Where("context menu, closed with Escape", at);
+        }
+        // Somewhere on the menu that opens below and right of the pointer.
+        const QPoint item = at + QPoint(10 + Pick(100), 5 + Pick(180));
+        program_->Click(item.x(), item.y());
+        return Where("context menu", at) + QString(", then a press at %1,%2").arg(item.x()).arg(item.y());
+    }
+
+    QString EditorKey()
+    {
+        static const std::pair<unsigned long, std::vector<unsigned long>> keys[] = {
+            { XK_a, { XK_Control_L } }, { XK_c, { XK_Control_L } }, { XK_v, { XK_Control_L } },
+            { XK_x, { XK_Control_L } }, { XK_z, { XK_Control_L } }, { XK_y, { XK_Control_L } },
+            { XK_Insert, { XK_Shift_L } }, { XK_BackSpace, {} }, { XK_Delete, {} }, { XK_Home, { XK_Shift_L } },
+        };
+        const auto& [key, modifiers] = keys[Pick(std::size(keys))];
+        Key(key, modifiers);
+        return QString("editor key %1").arg(key, 0, 16);
+    }
+
+    QString TypeText()
+    {
+        static const char* words[] = { "abc", "Tip", "x y", "12", "Wort\n" };
+        const char* word = words[Pick(std::size(words))];
+        program_->Type(word);
+        return QString("typing \"%1\"").arg(word);
+    }
+
+    QString Accelerator()
+    {
+        const unsigned long letter = Pick(2) ? XK_e : XK_adiaeresis;
+        std::vector<unsigned long> modifiers;
+        if (Pick(2))
+            modifiers.push_back(XK_Alt_L);
+        if (Pick(2))
+            modifiers.push_back(XK_Shift_L);
+        Key(letter, modifiers);
+        return QString("accelerator %1 with %2 modifiers").arg(letter == XK_e ? "E" : "Ä").arg(modifiers.size());
+    }
+
+    QString MoveKey()
+    {
+        static const std::pair<unsigned long, std::vector<unsigned long>> keys[] = {
+            { XK_Tab, {} }, { XK_Tab, { XK_Shift_L } }, { XK_Return, {} }, { XK_KP_Enter, {} },
+            { XK_space, {} }, { XK_Escape, {} }, { XK_Up, {} }, { XK_Down, {} },
+        };
+        const auto& [key, modifiers] = keys[Pick(std::size(keys))];
+        Key(key, modifiers);
+        return QString("key %1").arg(key, 0, 16);
+    }
+
+    void Key(unsigned long key, const std::vector<unsigned long>& modifiers)
+    {
+        x_.Focus(program_->Window());
+        switch (modifiers.size()) {
+        case 0: x_.Key(key); break;
+        case 1: x_.Key(key, { modifiers[0] }); break;
+        default: x_.Key(key, { modifiers[0], modifiers[1] });
+        }
+    }
+
+    QString name_;
+    Rules rules_;
+    std::mt19937 random_;
+    XServer x_;
+    AccessibilityBus bus_;
+    QTemporaryDir runtime_;
+    QProcessEnvironment environment_;
+    std::unique_ptr<Program> program_;
+    std::function<QString()> invariant_;
+    std::optional<SelectionOwner> owner_;
+    int closes_ { 0 };
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const std::map<QString, std::function<Rules()>> programs { { "tipcard", TipCard }, { "stickgame", StickGame },
+        { "shapecycle", ShapeCycle }, { "clickswap", ClickSwap } };
+    const QString name = argc > 1 ? argv[1] : "";
+    if (!programs.contains(name)) {
+        std::fprintf(stderr, "usage: x_soak tipcard|stickgame|shapecycle|clickswap [ACTIONS [SEED]]\n");
+        return 2;
+    }
+    const long actions = argc > 2 ? std::atol(argv[2]) : 300;
+    const unsigned seed = argc > 3 ? unsigned(std::strtoul(argv[3], nullptr, 10))
+                                   : unsigned(std::chrono::system_clock::now().time_since_epoch().count());
+    const QByteArray program = name.toLocal8Bit();
+    long done = 0;
+    QString action = "the start";
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        Soak soak(name, programs.at(name)(), seed);
+        for (done = 1; done <= actions; ++done) {
+            action = soak.Act();
+            if (const QString problem = soak.Check(); !problem.isEmpty())
+                throw std::runtime_error(problem.toStdString());
+        }
+        action = "the last close";
+        if (const int status = soak.Close(); status != 0)
+            throw std::runtime_error(QString("closing the window ended the program with status %1").arg(status).toStdString());
+        const double seconds = timer.elapsed() / 1000.0;
+        std::printf("x_soak %s: %ld actions, %d closes and new starts, seed %u: invariants held; %.1f s, %.0f ms an action\n",
+            program.constData(), actions, soak.Closes(), seed, seconds, seconds * 1000 / double(actions));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "x_soak %s: seed %u, action %ld of %ld (%s): %s\nreplay: x_soak %s %ld %u\n",
+            program.constData(), seed, done, actions, qPrintable(action), error.what(), program.constData(), done, seed);
+        return 1;
+    }
+}
