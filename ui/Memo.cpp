@@ -1,48 +1,9 @@
 #include "Memo.h"
 
 #include "LayoutValue.h"
+#include "MemoEdit.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTextCursor>
-
-namespace {
-
-// The text box of a memo. Qt 6.4 pastes by reading the first of the offered types
-// without asking whether there is one, and crashes when the selection or clipboard
-// offers none: no program owns it, or its owner lists no types. Such a paste has
-// nothing to insert, so it ends here.
-class MemoEdit : public QPlainTextEdit {
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::MiddleButton && !Offers(QClipboard::Selection))
-            event->accept();
-        else
-            QPlainTextEdit::mouseReleaseEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Paste) && !Offers(QClipboard::Clipboard))
-            event->accept();
-        else
-            QPlainTextEdit::keyPressEvent(event);
-    }
-
-private:
-    static bool Offers(QClipboard::Mode mode)
-    {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-        return data && !data->formats().isEmpty();
-    }
-};
-
-}
 
 QStringList TStrings::ToList() const
 {

@@ -1,0 +1,84 @@
+#include "tipcard/Form1.h"
+
+#include "GuiTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+// How a memo 72 pixels wide breaks the lines of pasted text.
+class MemoWrap : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        gui::Show(*form);
+        edit()->setFocus();
+    }
+
+    QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(form->Memo1->Widget()); }
+
+    void Paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        gui::Type(*form, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void Clear()
+    {
+        gui::Type(*form, Qt::Key_A, Qt::ControlModifier);
+        gui::Type(*form, Qt::Key_Delete);
+    }
+
+    // The lines the first paragraph is shown in, as the memo broke them.
+    QStringList ShownLines() const
+    {
+        const QTextBlock block = edit()->document()->firstBlock();
+        const QTextLayout* layout = block.layout();
+        QStringList lines;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        return lines;
+    }
+
+    std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
+};
+
+const QString kWords = QString("Zahl Wahl Tipp ").repeated(8);
+
+TEST_F(MemoWrap, WordsWrapWhole)
+{
+    Paste(kWords);
+    const QStringList lines = ShownLines();
+    ASSERT_GT(lines.size(), 3);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(' ')) << "a word broken at \"" << line.toStdString() << '"';
+}
+
+TEST_F(MemoWrap, AnUnbrokenRunFillsEveryLineAndAllOfItIsKept)
+{
+    const QString run(20000, 'x');
+    Paste(run);
+    EXPECT_EQ(edit()->toPlainText(), run);
+    const QStringList lines = ShownLines();
+    ASSERT_GT(lines.size(), 100);
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        ASSERT_EQ(lines[i].size(), lines[0].size()) << "line " << i;
+    // Typing goes on at its end.
+    gui::Type(*form, Qt::Key_Y, Qt::NoModifier, "y");
+    EXPECT_EQ(edit()->toPlainText(), run + 'y');
+}
+
+TEST_F(MemoWrap, OnceTheLongRunIsGoneWordsWrapWholeAgain)
+{
+    Paste(QString(5000, 'x'));
+    Clear();
+    Paste(kWords);
+    for (const QString& line : ShownLines())
+        EXPECT_TRUE(line.endsWith(' ')) << "a word broken at \"" << line.toStdString() << '"';
+}
+
+}
