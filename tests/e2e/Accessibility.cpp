@@ -173,6 +173,6 @@ std::optional<Accessible> AccessibilityBus::WindowOf(qint64 pid) const
             }
             return false;
         },
-        10000);
+        30000);
     return window;
 }

@@ -267,7 +267,11 @@ private:
         if (status != 0)
             throw std::runtime_error(QString("closing the window ended the program with status %1").arg(status).toStdString());
         ++closes_;
-        Launch();
+        try {
+            Launch();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string("after a close from the window manager, the new start: ") + error.what());
+        }
         return "close from the window manager, and a new start";
     }
 
