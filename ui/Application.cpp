@@ -4,6 +4,7 @@
 
 #include "Font.h"
 #include "Form.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -64,6 +65,7 @@ void TApplication::Initialize()
     // and follows the palette.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     SubstituteMissingFonts();
+    InstallGermanTranslations(*app_);
     InstallAccessibility();
 }
 

@@ -4,6 +4,8 @@
 #include "MemoEdit.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 QStringList TStrings::ToList() const
 {
@@ -24,19 +26,37 @@ QString TStrings::operator[](int index) const
     return ToList().value(index);
 }
 
+QTextCursor TStrings::ProgramEdit()
+{
+    QTextCursor cursor(edit_.document());
+    if (inStep_) {
+        cursor.joinPreviousEditBlock();
+    } else {
+        cursor.beginEditBlock();
+        inStep_ = true;
+        // The step ends when the event has been handled and the loop runs again.
+        QTimer::singleShot(0, &edit_, [this] { inStep_ = false; });
+    }
+    return cursor;
+}
+
 void TStrings::Clear()
 {
-    edit_.clear();
+    QTextCursor cursor = ProgramEdit();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
 }
 
 void TStrings::Add(const QString& line)
 {
-    QTextCursor cursor(edit_.document());
+    QTextCursor cursor = ProgramEdit();
     cursor.movePosition(QTextCursor::End);
     const QString text = Text();
     if (!text.isEmpty() && !text.endsWith('\n'))
         cursor.insertText("\n");
     cursor.insertText(line + '\n');
+    cursor.endEditBlock();
 }
 
 QString TStrings::Text() const
@@ -60,6 +80,8 @@ void TMemo::ReadProperty(const QString& key, const LayoutValue& value)
         Lines.Clear();
         for (const QString& line : value.Strings())
             Lines.Add(line);
+        // The stored lines are where the user starts, not a change to take back.
+        static_cast<QPlainTextEdit*>(Widget())->document()->clearUndoRedoStacks();
     } else
         TControl::ReadProperty(key, value);
 }

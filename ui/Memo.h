@@ -3,11 +3,14 @@
 #include "Control.h"
 
 #include <QStringList>
+#include <QTextCursor>
 
 class QPlainTextEdit;
 
 // The lines of a memo's text. Every line ends with a line break, so a memo
 // holding one empty line shows a break and a second, empty line to type on.
+// The changes a program makes while handling one event are one step for the user's
+// undo: one Ctrl+Z takes back a whole listing.
 class TStrings {
 public:
     explicit TStrings(QPlainTextEdit& edit)
@@ -22,7 +25,11 @@ public:
     QString Text() const;
 
 private:
+    // A cursor for one change by the program, inside the undo step of this event.
+    QTextCursor ProgramEdit();
+
     QPlainTextEdit& edit_;
+    bool inStep_ { false };
 };
 
 // An editable multi-line text. Tab moves the focus on instead of typing a tab.

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 void TBrush::SetColor(TColor color)
 {
@@ -51,15 +52,27 @@ protected:
         const ShapeFigure f = ShapeGeometry(shape_.Shape(), width(), height(), shape_.Pen.Width());
         const QRectF outer(QPointF(f.Left - pen / 2, f.Top - pen / 2),
             QPointF(f.Right - 1 + (pen + 1) / 2, f.Bottom - 1 + (pen + 1) / 2));
-        const QRectF inner = outer.adjusted(pen, pen, -pen, -pen);
         QPainter painter(this);
+        // On whole screen pixels, so that at a fractional scale (1.5: a figure at 127.5)
+        // every edge of the outline is equally thick: the pen's width scaled and rounded.
+        const QTransform toScreen = painter.deviceTransform();
+        const QRectF screenOuter = OnPixels(toScreen.mapRect(outer));
+        const qreal ring = std::max(1.0, std::round(pen * devicePixelRatioF()));
+        const QRectF screenInner = screenOuter.adjusted(ring, ring, -ring, -ring);
+        const QTransform fromScreen = toScreen.inverted();
+        const qreal corner = f.Corner / 2.0;
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQColor(shape_.Pen.Color(), palette()));
-        painter.drawPath(Outline(outer, f.Corner / 2.0));
-        if (inner.isValid()) {
+        painter.drawPath(Outline(fromScreen.mapRect(screenOuter), corner));
+        if (screenInner.isValid()) {
             painter.setBrush(ToQColor(shape_.Brush.Color(), palette()));
-            painter.drawPath(Outline(inner, std::max(0.0, f.Corner / 2.0 - pen)));
+            painter.drawPath(Outline(fromScreen.mapRect(screenInner), std::max(0.0, corner - pen)));
         }
+    }
+
+    static QRectF OnPixels(const QRectF& r)
+    {
+        return QRectF(QPointF(std::round(r.left()), std::round(r.top())), QPointF(std::round(r.right()), std::round(r.bottom())));
     }
 
     QPainterPath Outline(const QRectF& box, qreal cornerRadius) const

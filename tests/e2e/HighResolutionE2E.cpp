@@ -42,3 +42,55 @@ TEST_F(HighResolution, AtScaleTwoEverythingIsTwiceAsLargeAndDrawnSharp)
 }
 
 }
+
+namespace {
+
+// How many pixels of the given colour follow one another from `from` in `step`
+// direction, after any others before them.
+int RunOf(const QImage& image, QPoint from, QPoint step, const QColor& colour)
+{
+    QPoint p = from;
+    while (image.rect().contains(p) && image.pixelColor(p) != colour)
+        p += step;
+    int run = 0;
+    for (; image.rect().contains(p) && image.pixelColor(p) == colour; p += step)
+        ++run;
+    return run;
+}
+
+constexpr int kStickTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+
+class FractionalScale : public testing::TestWithParam<double> { };
+
+// At 1.25, 1.5 and 1.75 a figure's logical pixels fall on halves and quarters of the
+// screen's; the outline is still equally thick on every edge of every figure.
+TEST_P(FractionalScale, EveryOutlineIsEquallyThickOnEveryEdge)
+{
+    const double scale = GetParam();
+    auto game = Start("stickgame", { { "QT_SCALE_FACTOR", QString::number(scale) } });
+    // Scaled, the stored place puts the window partly off the screen.
+    game->MoveTo(QPoint(0, 0));
+    const int lastBottom = int((kStickTops[13] + 11) * scale);
+    ASSERT_TRUE(Eventually([&] { return game->Pixel(int(75 * scale), lastBottom) == kBlack; }));
+    const QImage screen = X().Grab(game->Client());
+    const int expected = std::max(1, int(std::lround(scale)));
+    for (int i = 0; i < 14; ++i) {
+        const int top = int(kStickTops[i] * scale), bottom = int((kStickTops[i] + 12) * scale);
+        const int left = int(26 * scale), right = int((26 + 98) * scale);
+        const int middleY = int((kStickTops[i] + 6) * scale), middleX = int((26 + 49) * scale);
+        const int edges[] = {
+            RunOf(screen, QPoint(left - 4, middleY), QPoint(1, 0), kBlack),
+            RunOf(screen, QPoint(right + 4, middleY), QPoint(-1, 0), kBlack),
+            RunOf(screen, QPoint(middleX, top - 4), QPoint(0, 1), kBlack),
+            RunOf(screen, QPoint(middleX, bottom + 4), QPoint(0, -1), kBlack),
+        };
+        for (int edge = 0; edge < 4; ++edge)
+            EXPECT_EQ(edges[edge], expected) << "stick " << i + 1 << ", edge " << edge << " (left, right, top, bottom)";
+    }
+    EXPECT_EQ(game->Close(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FractionalScale, testing::Values(1.25, 1.5, 1.75),
+    [](const testing::TestParamInfo<double>& info) { return "Scale" + std::to_string(int(info.param * 100)); });
+
+}

@@ -106,6 +106,7 @@ TEST_F(PasteE2E, TextDraggedFromTheOtherMemoIsDropped)
     ASSERT_TRUE(Holds(1, "zieh\n"));
     const QPoint word = kMemos[1].topLeft() + QPoint(12, 8);
     card->DoubleClick(word.x(), word.y());
+    ASSERT_TRUE(Eventually([] { return X().SelectionOwned("PRIMARY"); })) << "the word was not selected";
     const QPoint target = kMemos[0].topLeft() + QPoint(40, 40);
     EXPECT_TRUE(X().Drag(card->At(word.x(), word.y()), card->At(target.x(), target.y()),
         [&] { return ShowsDropCursor(*card); }));
@@ -123,6 +124,7 @@ TEST_F(PasteE2E, TextDraggedFromAnotherProgramIsDropped)
     other->Type("fremd");
     const QPoint word = kMemos[1].topLeft() + QPoint(12, 8);
     other->DoubleClick(word.x(), word.y());
+    ASSERT_TRUE(Eventually([] { return X().SelectionOwned("PRIMARY"); })) << "the word was not selected";
     const QPoint target = kMemos[0].topLeft() + QPoint(40, 40);
     EXPECT_TRUE(X().Drag(other->At(word.x(), word.y()), card->At(target.x(), target.y()),
         [&] { return ShowsDropCursor(*card); }));

@@ -16,8 +16,8 @@ AccessibilityBus& A11y();
 // The program's window as a screen reader sees it.
 Accessible AccessibleWindow(const Program& program);
 
-// Starts one of the built programs by name.
-std::unique_ptr<Program> Start(const char* name);
+// Starts one of the built programs by name, with these settings added to its environment.
+std::unique_ptr<Program> Start(const char* name, const std::vector<std::pair<QString, QString>>& settings = {});
 
 // Colours as the screen shows them.
 inline const QColor kWhite(255, 255, 255);

@@ -199,19 +199,27 @@ bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted
         return from + QPoint((to.x() - from.x()) * i / steps, (to.y() - from.y()) * i / steps);
     };
     int step = 0;
-    Eventually([&] {
-        if (step < 4)
-            MoveTo(along(++step));
-        return SelectionOwned("XdndSelection");
-    });
+    const bool started = Eventually(
+        [&] {
+            if (step < 4)
+                MoveTo(along(++step));
+            return SelectionOwned("XdndSelection");
+        },
+        5000);
+    if (!started) {
+        Release(1);
+        return false;
+    }
     while (step < steps)
         MoveTo(along(++step));
     // Over the target: small moves, each a new position for it to answer.
     int nudge = 1;
-    const bool taken = Eventually([&] {
-        MoveTo(to + QPoint(nudge = -nudge, 0));
-        return accepted();
-    });
+    const bool taken = Eventually(
+        [&] {
+            MoveTo(to + QPoint(nudge = -nudge, 0));
+            return accepted();
+        },
+        5000);
     Release(1);
     lastClick_ = to;
     sinceLastClick_.start();
@@ -319,12 +327,21 @@ void XServer::Close(XWindow window)
 
 QImage XServer::Grab(const QRect& area) const
 {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(), unsigned(area.width()),
-        unsigned(area.height()), AllPlanes, ZPixmap);
+    // What lies off the screen reads as black.
     QImage result(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x)
-            result.setPixel(x, y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
+    result.fill(Qt::black);
+    const Screen* screen = DefaultScreenOfDisplay(display_);
+    const QRect visible = area & QRect(0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
+    if (visible.isEmpty())
+        return result;
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), visible.x(), visible.y(), unsigned(visible.width()),
+        unsigned(visible.height()), AllPlanes, ZPixmap);
+    if (!image)
+        return result;
+    const QPoint offset = visible.topLeft() - area.topLeft();
+    for (int y = 0; y < visible.height(); ++y) {
+        for (int x = 0; x < visible.width(); ++x)
+            result.setPixel(offset.x() + x, offset.y() + y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
     }
     XDestroyImage(image);
     return result;

@@ -40,8 +40,8 @@ public:
     void Click(QPoint screen, int button = 1);
     void DoubleClick(QPoint screen, int button = 1);
     // Drags with the left button from one point to another as a user does, and lets go
-    // once `accepted` holds (the target shows that it takes the drop) or after two
-    // seconds; says whether it held.
+    // once `accepted` holds (the target shows that it takes the drop) or after five
+    // seconds; says whether the drag started and `accepted` held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& accepted);
 
     // Keys by keysym, e.g. XK_Tab or XK_adiaeresis; modifiers as keysyms too.

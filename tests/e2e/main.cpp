@@ -37,11 +37,14 @@ QProcessEnvironment ProgramEnvironment()
     return env;
 }
 
-std::unique_ptr<Program> Start(const char* name)
+std::unique_ptr<Program> Start(const char* name, const std::vector<std::pair<QString, QString>>& settings)
 {
     HelperProcess::CheckAll();
     const QString path = QString(PROGRAMS_DIR "/%1/%1").arg(name);
-    return std::make_unique<Program>(X(), path, ProgramEnvironment());
+    QProcessEnvironment env = ProgramEnvironment();
+    for (const auto& [key, value] : settings)
+        env.insert(key, value);
+    return std::make_unique<Program>(X(), path, env);
 }
 
 int main(int argc, char** argv)

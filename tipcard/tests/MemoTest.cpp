@@ -2,16 +2,20 @@
 
 #include "GuiTest.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QMenu>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 
-// How a memo 72 pixels wide breaks the lines of pasted text.
-class MemoWrap : public testing::Test {
+// The tip card's first memo, 72 pixels wide: how it breaks pasted text, and its menu.
+class Memo : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -49,7 +53,7 @@ protected:
 
 const QString kWords = QString("Zahl Wahl Tipp ").repeated(8);
 
-TEST_F(MemoWrap, WordsWrapWhole)
+TEST_F(Memo, WordsWrapWhole)
 {
     Paste(kWords);
     const QStringList lines = ShownLines();
@@ -58,7 +62,7 @@ TEST_F(MemoWrap, WordsWrapWhole)
         EXPECT_TRUE(line.endsWith(' ')) << "a word broken at \"" << line.toStdString() << '"';
 }
 
-TEST_F(MemoWrap, AnUnbrokenRunFillsEveryLineAndAllOfItIsKept)
+TEST_F(Memo, AnUnbrokenRunFillsEveryLineAndAllOfItIsKept)
 {
     const QString run(20000, 'x');
     Paste(run);
@@ -72,13 +76,41 @@ TEST_F(MemoWrap, AnUnbrokenRunFillsEveryLineAndAllOfItIsKept)
     EXPECT_EQ(edit()->toPlainText(), run + 'y');
 }
 
-TEST_F(MemoWrap, OnceTheLongRunIsGoneWordsWrapWholeAgain)
+TEST_F(Memo, OnceTheLongRunIsGoneWordsWrapWholeAgain)
 {
     Paste(QString(5000, 'x'));
     Clear();
     Paste(kWords);
     for (const QString& line : ShownLines())
         EXPECT_TRUE(line.endsWith(' ')) << "a word broken at \"" << line.toStdString() << '"';
+}
+
+// The memo's context menu speaks German, keys included, as the rest of the programs do.
+TEST_F(Memo, TheContextMenuIsGerman)
+{
+    QStringList entries, keys;
+    // The menu runs a loop of its own while it is open: read it from there, then close it.
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            // "&Rückgängig\tStrg+Z": the entry, then its key as the menu shows it.
+            const QStringList parts = action->text().split('\t');
+            entries << QString(parts[0]).remove('&');
+            if (parts.size() > 1)
+                keys << parts[1];
+        }
+        menu->close();
+    });
+    gui::PressAt(*form, gui::CentreOf(*form->Memo1), Qt::RightButton);
+    EXPECT_EQ(entries, QStringList({ "Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
+                           "Alles auswählen" }));
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QString& key : keys)
+        EXPECT_TRUE(key.startsWith("Strg+")) << key.toStdString();
 }
 
 }
