@@ -4,9 +4,9 @@
 
 #include "Font.h"
 #include "Form.h"
+#include "Style.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,9 +60,7 @@ void TApplication::Initialize()
     for (const QString& message : std::exchange(heldMessages, {}))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
-    // Fusion draws 20-pixel buttons and 13-pixel boxes unclipped on every desktop,
-    // and follows the palette.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new TDesktopStyle);
     SubstituteMissingFonts();
     InstallAccessibility();
 }
