@@ -1,3 +1,4 @@
+#include "Ink.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>
@@ -50,6 +51,9 @@ protected:
         ASSERT_TRUE(ShowsSticks(sticks)) << "the screen shows " << Sticks().toStdString();
         EXPECT_EQ(SticksSaid(), sticks);
         EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
+        // Whatever the status says, it ends inside the window, a side frame or not.
+        const int right = ink::RightEdge(X().Grab(game->Client()));
+        EXPECT_LT(right, ink::RightLimit(192)) << "the window shows something up to x " << right;
     }
 
     void Mark(int i, int button = 1) { game->Click(Stick(i).x(), Stick(i).y(), button); }
