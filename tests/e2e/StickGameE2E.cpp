@@ -146,6 +146,18 @@ TEST_F(StickGameE2E, AGameToAWinWithTheKeyboardToo)
     EXPECT_EQ(game->Close(), 0);
 }
 
+TEST_F(StickGameE2E, ReturnAndEnterPressTheFocusedButton)
+{
+    Mark(1);
+    game->Key(XK_Return);  // "Nehmen" has the focus
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
+    // Greyed, "Nehmen" hands the focus on to "Neu"; Tab goes on to "Rechner".
+    game->Key(XK_Tab);
+    game->Key(XK_KP_Enter);
+    Expect("--oooooooooooo", "12 / Sie ziehen");
+    EXPECT_EQ(game->Close(), 0);
+}
+
 TEST_F(StickGameE2E, ADoubleClickMarksAndUnmarks)
 {
     game->DoubleClick(Stick(4).x(), Stick(4).y());

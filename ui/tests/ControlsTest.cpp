@@ -1,3 +1,4 @@
+#include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 
@@ -6,6 +7,35 @@
 #include <QFontInfo>
 
 namespace {
+
+struct TClicks : TObject {
+    int count { 0 };
+    void Click(TObject*) { ++count; }
+};
+
+TEST(Button, ReturnEnterAndSpacePressTheFocusedButton)
+{
+    TForm form(nullptr);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    TClicks clicks;
+    button->OnClick = TNotifyEvent(&clicks, &TClicks::Click);
+    gui::Show(form);
+    button->Widget()->setFocus();
+
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    for (const Key& k : { Key { Qt::Key_Return, Qt::NoModifier, 1 }, Key { Qt::Key_Enter, Qt::KeypadModifier, 1 },
+             Key { Qt::Key_Space, Qt::NoModifier, 1 }, Key { Qt::Key_Return, Qt::ControlModifier, 0 },
+             Key { Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, 0 } }) {
+        clicks.count = 0;
+        gui::Type(form, k.key, k.modifiers);
+        EXPECT_EQ(clicks.count, k.clicks) << "key " << k.key << " with modifiers " << k.modifiers;
+    }
+}
 
 // On a window 192 pixels wide a label at x 33 has room up to 4 pixels inside the
 // client area under a 4-pixel frame: a text too wide for it in the regular face is
