@@ -7,6 +7,8 @@
 #include "Style.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +65,17 @@ void TApplication::Initialize()
     QApplication::setStyle(new TDesktopStyle);
     SubstituteMissingFonts();
     InstallAccessibility();
+}
+
+void TApplication::SetDesktopEntry(const QString& name)
+{
+    // The desktop file name is the Wayland application id; on X11 the desktop matches
+    // the windows' class, which is the application name.
+    QGuiApplication::setDesktopFileName(name);
+    QGuiApplication::setApplicationName(name);
+    const QString icon = ":/" + name + "/" + name + ".svg";
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
 }
 
 void TApplication::Run()
