@@ -227,12 +227,17 @@ void XServer::Close(XWindow window)
 
 QImage XServer::Grab(const QRect& area) const
 {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(), unsigned(area.width()),
-        unsigned(area.height()), AllPlanes, ZPixmap);
+    // What lies off the screen shows black; X refuses to read it.
     QImage result(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x)
-            result.setPixel(x, y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
+    result.fill(Qt::black);
+    const QRect shown = area & QRect(0, 0, DisplayWidth(display_, 0), DisplayHeight(display_, 0));
+    if (shown.isEmpty())
+        return result;
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), shown.x(), shown.y(), unsigned(shown.width()),
+        unsigned(shown.height()), AllPlanes, ZPixmap);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            result.setPixel(shown.x() - area.x() + x, shown.y() - area.y() + y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
     }
     XDestroyImage(image);
     return result;
