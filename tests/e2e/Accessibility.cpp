@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+constexpr const char* kAction = "org.a11y.atspi.Action";
 constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
 
 }
@@ -93,6 +94,21 @@ std::vector<Accessible> Accessible::ChildrenWithRole(const QString& role) const
             matching.push_back(child);
     }
     return matching;
+}
+
+QStringList Accessible::Actions() const
+{
+    QStringList names;
+    const int count = Property(kAction, "NActions").toInt();
+    for (int i = 0; i < count; ++i)
+        names << Call(kAction, "GetName", { i }).arguments().value(0).toString();
+    return names;
+}
+
+bool Accessible::Do(const QString& action) const
+{
+    const int index = int(Actions().indexOf(action));
+    return index >= 0 && Call(kAction, "DoAction", { index }).arguments().value(0).toBool();
 }
 
 QString Accessible::Text() const

@@ -26,6 +26,11 @@ public:
     QString Text() const;
     // The children with this role, in the order the window holds them.
     std::vector<Accessible> ChildrenWithRole(const QString& role) const;
+    // The names of the actions the object offers (AT-SPI's Action interface).
+    QStringList Actions() const;
+    // Performs the action of this name, as a screen reader or a switch does; whether
+    // the object offered it and took it.
+    bool Do(const QString& action) const;
 
 private:
     QVariant Property(const char* interface, const char* name) const;

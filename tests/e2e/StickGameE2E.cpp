@@ -37,12 +37,14 @@ protected:
         return labels.at(0).Name() + " / " + labels.at(1).Name();
     }
 
-    // The sticks as a screen reader tells them: per figure, taken, white or red.
+    // The sticks as a screen reader tells them: per figure, taken, marked or lying.
     QString SticksSaid() const
     {
         QString sticks;
-        for (const Accessible& stick : window.ChildrenWithRole("graphic"))
-            sticks += !stick.Is(State::Showing) ? '-' : stick.Description() == "rot" ? 'x' : 'o';
+        for (const Accessible& stick : window.ChildrenWithRole("graphic")) {
+            const QString said = stick.Description();
+            sticks += !stick.Is(State::Showing) ? '-' : said == "rot, markiert" ? 'x' : said == "weiß" ? 'o' : '?';
+        }
         return sticks;
     }
 
@@ -143,6 +145,32 @@ TEST_F(StickGameE2E, AGameToAWinWithTheKeyboardToo)
     EXPECT_TRUE(Eventually([&] { return Sticks().startsWith("oooooooooo") && !Sticks().contains('x'); }))
         << Sticks().toStdString();
     EXPECT_EQ(Said().section(" / ", 1), "Sie ziehen");
+    EXPECT_EQ(game->Close(), 0);
+}
+
+TEST_F(StickGameE2E, AScreenReaderMarksSticksWithTheirPressAction)
+{
+    const std::vector<Accessible> sticks = window.ChildrenWithRole("graphic");
+    ASSERT_EQ(sticks.size(), 14u);
+    EXPECT_EQ(sticks[2].Name(), "Shape3");
+    EXPECT_EQ(sticks[2].Actions(), QStringList { "Press" });
+    ASSERT_TRUE(sticks[2].Do("Press"));
+    Expect("ooxooooooooooo", "13 / Sie ziehen");
+    ASSERT_TRUE(sticks[0].Do("Press"));
+    Expect("xoxooooooooooo", "12 / Sie ziehen");
+    ASSERT_TRUE(sticks[2].Do("Press"));
+    Expect("xooooooooooooo", "13 / Sie ziehen");
+    // The figures take no keyboard focus: it stays on "Nehmen", and Tab goes on to "Neu".
+    const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");
+    game->Key(XK_Tab);
+    EXPECT_TRUE(Eventually([&] { return buttons.at(1).Is(State::Focused); }));
+    Nehmen();
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
+    // A taken stick offers nothing; while the computer is to move, a press changes nothing.
+    EXPECT_TRUE(sticks[0].Actions().isEmpty());
+    EXPECT_FALSE(sticks[0].Do("Press"));
+    ASSERT_TRUE(sticks[1].Do("Press"));
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
     EXPECT_EQ(game->Close(), 0);
 }
 
