@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation libqt6svg6
-          xvfb twm libx11-dev libxtst-dev dbus-daemon at-spi2-core dpkg-dev desktop-file-utils
-          clang libclang-rt-14-dev)
+          xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core dpkg-dev
+          desktop-file-utils clang libclang-rt-14-dev)
 [ "${1:-}" = "--print" ] && { echo "${packages[*]}"; exit 0; }
 
 missing=()
