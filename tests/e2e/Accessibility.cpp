@@ -126,6 +126,7 @@ AccessibilityBus::AccessibilityBus()
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());
     env.remove("DISPLAY");
     launcher_.setProcessEnvironment(env);
     launcher_.start("/usr/libexec/at-spi-bus-launcher", { "--launch-immediately" });

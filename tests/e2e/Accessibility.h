@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     std::optional<Accessible> WindowOf(qint64 pid) const;
 
 private:
+    // The launcher puts the accessibility bus's socket here, not in the home folder
+    // where every other suite running at the same time would put its own.
+    QTemporaryDir runtime_;
     QProcess sessionBus_;
     QProcess launcher_;
     QString sessionAddress_;
