@@ -3,7 +3,10 @@
 // real window on Qt's offscreen platform; the paste arrives as Ctrl+V, the way a user
 // pastes, and the time runs until the memo has been laid out and painted.
 //
-//     bench_memo_paste [MAX_CHARACTERS]
+// With --plain, the same into a bare Qt text editor of the same size and font: the
+// floor Qt itself sets.
+//
+//     bench_memo_paste [MAX_CHARACTERS] [--plain]
 
 #include "tipcard/Form1.h"
 #include "ui/Application.h"
@@ -46,6 +49,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const qsizetype most = argc > 1 ? qsizetype(std::atoll(argv[1])) : 1000000;
+    const bool plain = argc > 2 && QByteArray(argv[2]) == "--plain";
     TApplication application(argv[0]);
     application.Initialize();
     std::printf("%-10s %10s %12s %8s %12s %8s\n", "text", "characters", "paste ms", "growth", "key ms", "growth");
@@ -55,6 +59,13 @@ int main(int argc, char** argv)
             auto* form = application.CreateForm<TForm1>();
             form->Show();
             auto* edit = static_cast<QPlainTextEdit*>(form->Memo1->Widget());
+            if (plain) {
+                auto* bare = new QPlainTextEdit(edit->parentWidget());
+                bare->setGeometry(edit->geometry());
+                bare->setFont(edit->font());
+                bare->show();
+                edit = bare;
+            }
             edit->setFocus();
             QGuiApplication::clipboard()->setText(Text(length, words));
             const double paste = Time(edit, [&] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); });

@@ -6,13 +6,16 @@
 
 // The start-up every program shares: initialise, create the main window from its
 // stored layout, show it and run until it is closed. Without a display, or with a
-// window that cannot be built, the program ends with its one-line reason.
+// window that cannot be built, the program ends with its one-line reason. The
+// desktop entry, where the program has one, gives the windows their icon.
 template <class MainForm>
-int RunProgram(int /*argc*/, char** argv)
+int RunProgram(int /*argc*/, char** argv, const char* desktopEntry = nullptr)
 {
     try {
         TApplication application(argv[0]);
         application.Initialize();
+        if (desktopEntry)
+            application.SetDesktopEntry(desktopEntry);
         application.CreateForm<MainForm>();
         application.Run();
     } catch (const ENoDisplay& error) {

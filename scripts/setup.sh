@@ -3,9 +3,9 @@
 # As root it uses apt-get, otherwise sudo; without either it prints the line to run and stops.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation file xfonts-base
-          xvfb twm libx11-dev libxtst-dev dbus-daemon at-spi2-core dpkg-dev desktop-file-utils
-          clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation
+          libqt6svg6 file xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
+          dpkg-dev desktop-file-utils clang libclang-rt-14-dev)
 [ "${1:-}" = "--print" ] && { echo "${packages[*]}"; exit 0; }
 
 missing=()

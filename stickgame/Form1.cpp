@@ -20,8 +20,10 @@ TForm1::TForm1(TComponent* owner)
 
 void TForm1::FormCreate(TObject* /*Sender*/)
 {
-    for (int i = 1; i <= kSlots; ++i)
+    for (int i = 1; i <= kSlots; ++i) {
         Sticks[i] = FindComponentOf<TShape>("Shape" + IntToStr(i));
+        Sticks[i]->SetFillMeaning(clRed, "markiert");
+    }
     Randomize();
 }
 

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return RunProgram<TForm1>(argc, argv);
+    return RunProgram<TForm1>(argc, argv, "tipcard");
 }

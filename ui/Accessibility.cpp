@@ -21,9 +21,29 @@ QString ColourWord(TColor color)
     }
 }
 
+// A figure's name: its component name, or, for one made at run time without a name,
+// the name the designer would have given it, its kind and its place among its
+// owner's figures.
+QString NameOf(const TShape& shape)
+{
+    if (!shape.Name().isEmpty() || !shape.Owner())
+        return shape.Name();
+    int place = 0;
+    for (int i = 0; i < shape.Owner()->ComponentCount(); ++i) {
+        const TComponent* component = shape.Owner()->Components(i);
+        place += dynamic_cast<const TShape*>(component) != nullptr;
+        if (component == &shape)
+            break;
+    }
+    return QString("Shape%1").arg(place);
+}
+
+// A figure is a graphic named by its control and described by its fill. One that
+// answers mouse presses offers the press action, so that a screen reader or a switch
+// can press it as the left mouse button does at its centre.
 class AccessibleFigure : public QAccessibleWidget {
 public:
-    AccessibleFigure(QWidget* widget, const TShape& shape)
+    AccessibleFigure(QWidget* widget, TShape& shape)
         : QAccessibleWidget(widget, QAccessible::Graphic)
         , shape_(shape)
     {
@@ -32,14 +52,31 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return shape_.Name();
-        if (t == QAccessible::Description)
-            return ColourWord(shape_.Brush.Color());
+            return NameOf(shape_);
+        if (t == QAccessible::Description) {
+            const QString meaning = shape_.FillMeaning(shape_.Brush.Color());
+            return ColourWord(shape_.Brush.Color()) + (meaning.isEmpty() ? "" : ", " + meaning);
+        }
         return QAccessibleWidget::text(t);
     }
 
+    QStringList actionNames() const override
+    {
+        if (shape_.OnMouseDown && shape_.Visible() && shape_.Enabled())
+            return { pressAction() };
+        return {};
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && !actionNames().isEmpty())
+            shape_.MouseDown(mbLeft, ssLeft, shape_.Width() / 2, shape_.Height() / 2);
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
 private:
-    const TShape& shape_;
+    TShape& shape_;
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object)

@@ -1,6 +1,7 @@
 #pragma once
 
 // Tells screen readers of the controls that stand on plain Qt widgets: a window is
-// a frame named by its caption, a figure a graphic whose description is its fill.
-// The standard controls stand on Qt's own widgets, which tell them themselves.
+// a frame named by its caption, a figure a graphic whose description is its fill and
+// which, where it answers mouse presses, can be pressed. The standard controls stand
+// on Qt's own widgets, which tell them themselves.
 void InstallAccessibility();

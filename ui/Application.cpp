@@ -4,10 +4,12 @@
 
 #include "Font.h"
 #include "Form.h"
+#include "Style.h"
 #include "Translations.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QFile>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,12 +63,21 @@ void TApplication::Initialize()
     for (const QString& message : std::exchange(heldMessages, {}))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 
-    // Fusion draws 20-pixel buttons and 13-pixel boxes unclipped on every desktop,
-    // and follows the palette.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new TDesktopStyle);
     SubstituteMissingFonts();
     InstallGermanTranslations(*app_);
     InstallAccessibility();
+}
+
+void TApplication::SetDesktopEntry(const QString& name)
+{
+    // The desktop file name is the Wayland application id; on X11 the desktop matches
+    // the windows' class, which is the application name.
+    QGuiApplication::setDesktopFileName(name);
+    QGuiApplication::setApplicationName(name);
+    const QString icon = ":/" + name + "/" + name + ".svg";
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
 }
 
 void TApplication::Run()

@@ -23,6 +23,11 @@ public:
     // Connects to the display and sets up the look every window shares.
     void Initialize();
 
+    // Names the program's desktop entry (its file name without ".desktop"): task bars
+    // and window switchers match the windows to it and show the icon it shows, which
+    // the program embeds as ":/<name>/<name>.svg". Call it after Initialize.
+    void SetDesktopEntry(const QString& name);
+
     // Creates a window owned by the application; the first one is the main window.
     template <class F>
     F* CreateForm()

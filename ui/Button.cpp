@@ -3,6 +3,7 @@
 #include "LayoutValue.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -18,6 +19,17 @@ protected:
             return QPushButton::event(event);
         click();
         return true;
+    }
+
+    // Return and the keypad's Enter press the focused button, as space does; Qt
+    // leaves them to the default button of a dialog, and these windows are none.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QPushButton::keyPressEvent(event);
+        if (!event->isAutoRepeat())
+            click();
     }
 };
 

@@ -6,6 +6,23 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The free faces drawn where a stored face is missing: the regular ones have its
+// metrics; the narrow ones leave room where a layout's text is tight.
+struct Replacement {
+    const char* stored;
+    QStringList regular;
+    QStringList narrow;
+};
+
+const Replacement kReplacements[] = {
+    { "MS Sans Serif", { "Liberation Sans", "Arimo", "DejaVu Sans" },
+        { "Liberation Sans Narrow", "DejaVu Sans Condensed" } },
+};
+
+}
+
 QFont TFont::ToQFont() const
 {
     QFont font(Name);
@@ -14,6 +31,16 @@ QFont TFont::ToQFont() const
     font.setItalic(Style & fsItalic);
     font.setUnderline(Style & fsUnderline);
     font.setStrikeOut(Style & fsStrikeOut);
+    return font;
+}
+
+QFont TFont::ToNarrowQFont() const
+{
+    QFont font = ToQFont();
+    for (const Replacement& replacement : kReplacements) {
+        if (Name.compare(replacement.stored, Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily(Name))
+            font.setFamilies(replacement.narrow + replacement.regular);
+    }
     return font;
 }
 
@@ -44,7 +71,8 @@ void TFont::Read(const LayoutValue& stored)
 
 void SubstituteMissingFonts()
 {
-    // Liberation Sans has the metrics of the faces these layouts were drawn with.
-    if (!QFontDatabase::hasFamily("MS Sans Serif"))
-        QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "Arimo", "DejaVu Sans" });
+    for (const Replacement& replacement : kReplacements) {
+        if (!QFontDatabase::hasFamily(replacement.stored))
+            QFont::insertSubstitutions(replacement.stored, replacement.regular);
+    }
 }

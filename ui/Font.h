@@ -18,6 +18,10 @@ struct TFont {
     int Style { 0 };
 
     QFont ToQFont() const;
+    // The same font in the narrow companion of the face drawn in place of a missing
+    // stored one, for a text the regular face makes too wide for its room; where the
+    // stored face is present or has no narrow companion, the regular font.
+    QFont ToNarrowQFont() const;
     void Read(const LayoutValue& stored);
     bool operator==(const TFont&) const = default;
 };

@@ -5,7 +5,9 @@
 #include "LayoutValue.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -47,6 +49,27 @@ protected:
 private:
     TForm& form_;
 };
+
+namespace {
+
+// Where a window with this outer frame stands: where it is stored, unless that would
+// put it partly outside the available area of its screen; then moved just enough to
+// stand whole, or, larger than the area, at its top left corner.
+QPoint PlaceOnScreen(const QRect& frame)
+{
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return frame.topLeft();
+    const QRect area = screen->availableGeometry();
+    return { std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+        std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())) };
+}
+
+}
 
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, new Window(*this))
@@ -95,7 +118,7 @@ int TForm::ClientHeight() const
 
 void TForm::BoundsChanged()
 {
-    window_->move(Left(), Top());
+    window_->move(PlaceOnScreen(QRect(Left(), Top(), Width(), Height())));
     window_->FitFrame();
 }
 

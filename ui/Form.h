@@ -14,9 +14,10 @@
 #define FIELD(name) Field(#name, name)
 
 // A main window. Left, Top, Width and Height are its outer frame on the screen; the
-// client area is what the desktop's decorations leave. A window class lists its
-// fields and handlers, then loads its stored layout, which creates the controls,
-// wires their events by handler name and runs OnCreate.
+// client area is what the desktop's decorations leave. Where that place would be
+// partly off the screen, the window stands moved just enough to be whole. A window
+// class lists its fields and handlers, then loads its stored layout, which creates
+// the controls, wires their events by handler name and runs OnCreate.
 class TForm : public TWinControl {
 public:
     using Handler = std::variant<TNotifyEvent, TMouseEvent>;

@@ -1,9 +1,12 @@
 #include "Label.h"
 
+#include "Form.h"
 #include "LayoutValue.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+
+#include <limits>
 
 TLabel::TLabel(TComponent* owner)
     : TControl(owner, new QLabel)
@@ -37,12 +40,25 @@ void TLabel::SetAlignment(TAlignment alignment)
     label_->setAlignment(horizontal | Qt::AlignTop);
 }
 
+int TLabel::TextRoom() const
+{
+    constexpr int kWidestSideFrame = 4;
+    constexpr int kMargin = 4;
+    if (auto* form = dynamic_cast<const TForm*>(Parent()))
+        return form->Width() - 2 * kWidestSideFrame - kMargin - Left();
+    return Parent() ? Parent()->Width() - kMargin - Left() : std::numeric_limits<int>::max();
+}
+
 void TLabel::AdjustBounds()
 {
     // While a layout is read, the stored size stands until Loaded.
     if (Loading())
         return;
-    const QFontMetrics metrics(Font().ToQFont());
+    QFont font = Font().ToQFont();
+    if (QFontMetrics(font).horizontalAdvance(Caption()) > TextRoom())
+        font = Font().ToNarrowQFont();
+    label_->setFont(font);
+    const QFontMetrics metrics(font);
     SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());
 }
 

@@ -6,7 +6,8 @@ class QLabel;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-// A text that sizes itself to its caption, keeping its left edge.
+// A text that sizes itself to its caption, keeping its left edge. A caption too wide
+// for the room its window leaves is drawn in the narrow companion of the face.
 class TLabel : public TControl {
 public:
     static constexpr const char* Kind = "TLabel";
@@ -24,6 +25,9 @@ protected:
     void FontChanged() override { AdjustBounds(); }
 
 private:
+    // The width the caption may take: up to 4 pixels inside the window's client
+    // area, under a frame of up to 4 pixels a side.
+    int TextRoom() const;
     void AdjustBounds();
 
     QLabel* label_;

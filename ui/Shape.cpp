@@ -109,7 +109,7 @@ protected:
         if (buttons & Qt::MiddleButton) shift |= ssMiddle;
         if (event->type() == QEvent::MouseButtonDblClick) shift |= ssDouble;
         const QPoint at = event->position().toPoint();
-        shape_.OnMouseDown(&shape_, ButtonOf(event->button()), shift, at.x(), at.y());
+        shape_.MouseDown(ButtonOf(event->button()), shift, at.x(), at.y());
     }
 
 private:
@@ -145,6 +145,24 @@ void TShape::SetShape(TShapeType shape)
         return;
     shape_ = shape;
     Widget()->update();
+}
+
+QString TShape::FillMeaning(TColor color) const
+{
+    auto it = fillMeanings_.find(color);
+    return it == fillMeanings_.end() ? QString() : it->second;
+}
+
+void TShape::SetFillMeaning(TColor color, const QString& meaning)
+{
+    fillMeanings_[color] = meaning;
+    QAccessibleEvent changed(Widget(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TShape::MouseDown(TMouseButton button, TShiftState shift, int X, int Y)
+{
+    OnMouseDown(this, button, shift, X, Y);
 }
 
 void TShape::ReadProperty(const QString& key, const LayoutValue& value)

@@ -5,6 +5,7 @@
 #include "ShapeGeometry.h"
 
 #include <functional>
+#include <map>
 
 // The fill of a figure.
 class TBrush {
@@ -49,6 +50,14 @@ public:
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType shape);
 
+    // What a fill means in the program, said by a screen reader after its colour
+    // ("markiert" for a marked stick); empty where a fill means nothing more.
+    QString FillMeaning(TColor color) const;
+    void SetFillMeaning(TColor color, const QString& meaning);
+
+    // A mouse press at (X, Y) in the figure: raises OnMouseDown.
+    void MouseDown(TMouseButton button, TShiftState shift, int X, int Y);
+
     TBrush Brush;
     TPen Pen;
     TMouseEvent OnMouseDown;
@@ -58,4 +67,5 @@ public:
 private:
     class Canvas;
     TShapeType shape_ { stRectangle };
+    std::map<TColor, QString> fillMeanings_;
 };

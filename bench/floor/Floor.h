@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleFactory>
@@ -12,11 +13,16 @@
 
 #include <functional>
 
-inline void SetUpLikeThePrograms()
+// The program's name gives the desktop entry and the window icon, embedded as the
+// program embeds it.
+inline void SetUpLikeThePrograms(const char* program)
 {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     if (!QFontDatabase::hasFamily("MS Sans Serif"))
         QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "Arimo", "DejaVu Sans" });
+    QGuiApplication::setDesktopFileName(program);
+    QGuiApplication::setApplicationName(program);
+    QApplication::setWindowIcon(QIcon(QString(":/%1/%1.svg").arg(program)));
 }
 
 inline QFont SansSerif(int pixels)

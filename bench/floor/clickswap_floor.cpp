@@ -5,7 +5,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    SetUpLikeThePrograms();
+    SetUpLikeThePrograms("clickswap");
     QWidget window;
     Place(window, "Form1", 215, 242, 275, 176);
     auto* create = new QPushButton("&Erzeuge", &window);

@@ -5,7 +5,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    SetUpLikeThePrograms();
+    SetUpLikeThePrograms("shapecycle");
     QWidget window;
     Place(window, "Form1", 259, 179, 160, 172);
     new Figure(&window, QRect(33, 7, 39, 46), Qt::white);

@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    SetUpLikeThePrograms();
+    SetUpLikeThePrograms("stickgame");
     QWidget window;
     Place(window, "Stabduell", 758, 48, 192, 618);
     const int tops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };

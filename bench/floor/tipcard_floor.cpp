@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    SetUpLikeThePrograms();
+    SetUpLikeThePrograms("tipcard");
     QWidget window;
     Place(window, "Zahlwahl1", 511, 258, 312, 410);
     const int tops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+constexpr const char* kAction = "org.a11y.atspi.Action";
 constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
 
 }
@@ -99,6 +100,21 @@ std::vector<Accessible> Accessible::ChildrenWithRole(const QString& role) const
     return matching;
 }
 
+QStringList Accessible::Actions() const
+{
+    QStringList names;
+    const int count = Property(kAction, "NActions").toInt();
+    for (int i = 0; i < count; ++i)
+        names << Call(kAction, "GetName", { i }).arguments().value(0).toString();
+    return names;
+}
+
+bool Accessible::Do(const QString& action) const
+{
+    const int index = int(Actions().indexOf(action));
+    return index >= 0 && Call(kAction, "DoAction", { index }).arguments().value(0).toBool();
+}
+
 QString Accessible::Text() const
 {
     const QDBusMessage reply = Call("org.a11y.atspi.Text", "GetText", { 0, -1 });
@@ -119,6 +135,7 @@ AccessibilityBus::AccessibilityBus()
     QDBusConnection session = QDBusConnection::connectToBus(sessionAddress_, "e2e-session");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());
     env.remove("DISPLAY");
     // Ready once it owns its name: a call to the name before that would have the bus
     // start a second launcher, and the one that loses the name quits.

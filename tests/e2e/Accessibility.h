@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     QString Text() const;
     // The children with this role, in the order the window holds them.
     std::vector<Accessible> ChildrenWithRole(const QString& role) const;
+    // The names of the actions the object offers (AT-SPI's Action interface).
+    QStringList Actions() const;
+    // Performs the action of this name, as a screen reader or a switch does; whether
+    // the object offered it and took it.
+    bool Do(const QString& action) const;
 
 private:
     QVariant Property(const char* interface, const char* name) const;
@@ -54,6 +60,9 @@ public:
     std::optional<Accessible> ApplicationOf(qint64 pid) const;
 
 private:
+    // The launcher puts the accessibility bus's socket here, not in the home folder
+    // where every other suite running at the same time would put its own.
+    QTemporaryDir runtime_;
     HelperProcess sessionBus_ { "dbus-daemon" };
     HelperProcess launcher_ { "at-spi-bus-launcher" };
     QString sessionAddress_;

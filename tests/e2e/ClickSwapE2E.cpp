@@ -79,4 +79,34 @@ TEST_F(ClickSwapE2E, AltEAndCapitalECreateToo)
     EXPECT_EQ(swap->Close(), 0);
 }
 
+TEST_F(ClickSwapE2E, ReturnAndEnterPressTheFocusedButton)
+{
+    swap->Key(XK_Return);  // "&Erzeuge" has the focus
+    ASSERT_TRUE(Shows(kWhite));
+    // Greyed, it hands the focus on to "&Ändern".
+    swap->Key(XK_KP_Enter);
+    PressFigure();
+    ASSERT_TRUE(Shows(kLime));
+    EXPECT_EQ(swap->Close(), 0);
+}
+
+TEST_F(ClickSwapE2E, AScreenReaderNamesAndPressesTheFigure)
+{
+    swap->Key(XK_e);
+    ASSERT_TRUE(Shows(kWhite));
+    std::vector<Accessible> figures;
+    ASSERT_TRUE(Eventually([&] { return !(figures = AccessibleWindow(*swap).ChildrenWithRole("graphic")).empty(); }));
+    const Accessible& figure = figures.front();
+    EXPECT_EQ(figure.Name(), "Shape1");
+    EXPECT_EQ(figure.Actions(), QStringList { "Press" });
+    ASSERT_TRUE(figure.Do("Press"));
+    ASSERT_TRUE(Shows(kBlue));
+    EXPECT_TRUE(Says("blau"));
+    swap->Key(XK_adiaeresis);
+    ASSERT_TRUE(figure.Do("Press"));
+    ASSERT_TRUE(Shows(kLime));
+    EXPECT_TRUE(Says("hellgrün"));
+    EXPECT_EQ(swap->Close(), 0);
+}
+
 }

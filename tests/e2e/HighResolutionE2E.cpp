@@ -41,6 +41,24 @@ TEST_F(HighResolution, AtScaleTwoEverythingIsTwiceAsLargeAndDrawnSharp)
     EXPECT_EQ(cycle->Close(), 0);
 }
 
+// At scale 2 the 1280 by 1024 screen is 640 by 512 of the layouts' pixels: a window
+// whose stored place would stand partly outside it moves just enough to stand whole,
+// or, taller than the screen, to its top; one that fits stands exactly as stored.
+TEST_F(HighResolution, AWindowOffTheScreenMovesJustEnoughToStandWhole)
+{
+    struct Case {
+        const char* program;
+        QRect client;
+    };
+    for (const Case& c : { Case { "tipcard", { 1280 - 624, 1024 - 820, 624, 820 } },
+             Case { "stickgame", { 1280 - 384, 0, 384, 1236 } }, Case { "shapecycle", { 518, 358, 320, 344 } } }) {
+        SCOPED_TRACE(c.program);
+        auto program = Start(c.program);
+        EXPECT_EQ(program->Client(), c.client);
+        EXPECT_EQ(program->Close(), 0);
+    }
+}
+
 }
 
 namespace {

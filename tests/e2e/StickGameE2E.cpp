@@ -1,3 +1,4 @@
+#include "Ink.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>
@@ -36,12 +37,14 @@ protected:
         return labels.at(0).Name() + " / " + labels.at(1).Name();
     }
 
-    // The sticks as a screen reader tells them: per figure, taken, white or red.
+    // The sticks as a screen reader tells them: per figure, taken, marked or lying.
     QString SticksSaid() const
     {
         QString sticks;
-        for (const Accessible& stick : window.ChildrenWithRole("graphic"))
-            sticks += !stick.Is(State::Showing) ? '-' : stick.Description() == "rot" ? 'x' : 'o';
+        for (const Accessible& stick : window.ChildrenWithRole("graphic")) {
+            const QString said = stick.Description();
+            sticks += !stick.Is(State::Showing) ? '-' : said == "rot, markiert" ? 'x' : said == "weiß" ? 'o' : '?';
+        }
         return sticks;
     }
 
@@ -50,6 +53,9 @@ protected:
         ASSERT_TRUE(ShowsSticks(sticks)) << "the screen shows " << Sticks().toStdString();
         EXPECT_EQ(SticksSaid(), sticks);
         EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
+        // Whatever the status says, it ends inside the window, a side frame or not.
+        const int right = ink::RightEdge(X().Grab(game->Client()));
+        EXPECT_LT(right, ink::RightLimit(192)) << "the window shows something up to x " << right;
     }
 
     void Mark(int i, int button = 1) { game->Click(Stick(i).x(), Stick(i).y(), button); }
@@ -139,6 +145,44 @@ TEST_F(StickGameE2E, AGameToAWinWithTheKeyboardToo)
     EXPECT_TRUE(Eventually([&] { return Sticks().startsWith("oooooooooo") && !Sticks().contains('x'); }))
         << Sticks().toStdString();
     EXPECT_EQ(Said().section(" / ", 1), "Sie ziehen");
+    EXPECT_EQ(game->Close(), 0);
+}
+
+TEST_F(StickGameE2E, AScreenReaderMarksSticksWithTheirPressAction)
+{
+    const std::vector<Accessible> sticks = window.ChildrenWithRole("graphic");
+    ASSERT_EQ(sticks.size(), 14u);
+    EXPECT_EQ(sticks[2].Name(), "Shape3");
+    EXPECT_EQ(sticks[2].Actions(), QStringList { "Press" });
+    ASSERT_TRUE(sticks[2].Do("Press"));
+    Expect("ooxooooooooooo", "13 / Sie ziehen");
+    ASSERT_TRUE(sticks[0].Do("Press"));
+    Expect("xoxooooooooooo", "12 / Sie ziehen");
+    ASSERT_TRUE(sticks[2].Do("Press"));
+    Expect("xooooooooooooo", "13 / Sie ziehen");
+    // The figures take no keyboard focus: it stays on "Nehmen", and Tab goes on to "Neu".
+    const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");
+    game->Key(XK_Tab);
+    EXPECT_TRUE(Eventually([&] { return buttons.at(1).Is(State::Focused); }));
+    Nehmen();
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
+    // A taken stick offers nothing; while the computer is to move, a press changes nothing.
+    EXPECT_TRUE(sticks[0].Actions().isEmpty());
+    EXPECT_FALSE(sticks[0].Do("Press"));
+    ASSERT_TRUE(sticks[1].Do("Press"));
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
+    EXPECT_EQ(game->Close(), 0);
+}
+
+TEST_F(StickGameE2E, ReturnAndEnterPressTheFocusedButton)
+{
+    Mark(1);
+    game->Key(XK_Return);  // "Nehmen" has the focus
+    Expect("-ooooooooooooo", "13 / Rechner zieht");
+    // Greyed, "Nehmen" hands the focus on to "Neu"; Tab goes on to "Rechner".
+    game->Key(XK_Tab);
+    game->Key(XK_KP_Enter);
+    Expect("--oooooooooooo", "12 / Sie ziehen");
     EXPECT_EQ(game->Close(), 0);
 }
 

@@ -3,13 +3,24 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int kTops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
+constexpr int kHeights[] = { 14, 14, 14, 14, 14, 14, 13, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 13, 13 };
+constexpr int kSquare = 13;
 
 class TipCardE2E : public testing::Test {
 protected:
+    // The stored bounds of box n.
+    QRect Bounds(int n) const
+    {
+        const int column = (n - 1) / 20;
+        return QRect(std::array { 13, 59, 104 }[column], kTops[(n - 1) % 20], std::array { 40, 39, 40 }[column],
+            kHeights[(n - 1) % 20]);
+    }
+
     QRect BoxOf(int n) const
     {
         const int column = (n - 1) / 20;
@@ -72,6 +83,35 @@ protected:
     Accessible window = AccessibleWindow(*card);
 };
 
+// Each box's tick square is 13 pixels, centred in the box, its frame whole inside the
+// box's stored bounds: four full edges, one pixel wide, whatever the row's height.
+TEST_F(TipCardE2E, EveryTickSquareIsWholeInsideItsBox)
+{
+    const QImage screen = X().Grab(card->Client());
+    const QRgb frame = screen.pixel(Bounds(1).left(), Bounds(1).top() + 1);
+    ASSERT_NE(frame, screen.pixel(1, 1)) << "no square where box 1 stands";
+    for (int n = 1; n <= 49; ++n) {
+        SCOPED_TRACE("box " + std::to_string(n));
+        const QRect box = Bounds(n);
+        const QRect square(box.left(), box.top() + (box.height() - kSquare) / 2, kSquare, kSquare);
+        ASSERT_TRUE(box.contains(square));
+        // Along each edge, corners aside (they are softened), the frame colour; just
+        // inside it, not.
+        int broken = 0;
+        for (int i = 1; i < kSquare - 1; ++i) {
+            for (QPoint edge : { QPoint(square.left() + i, square.top()), QPoint(square.left() + i, square.bottom()),
+                     QPoint(square.left(), square.top() + i), QPoint(square.right(), square.top() + i) })
+                broken += screen.pixel(edge) != frame;
+            if (i < kSquare - 2) {
+                for (QPoint inside : { QPoint(square.left() + i, square.bottom() - 1), QPoint(square.right() - 1, square.top() + i) })
+                    broken += screen.pixel(inside) == frame;
+            }
+        }
+        EXPECT_EQ(broken, 0);
+    }
+    EXPECT_EQ(card->Close(), 0);
+}
+
 TEST_F(TipCardE2E, SixTicksARefusedSeventhAndTheListing)
 {
     EXPECT_EQ(card->Client(), QRect(511, 258, 312, 410));
@@ -102,6 +142,25 @@ TEST_F(TipCardE2E, SixTicksARefusedSeventhAndTheListing)
     card->Click(185, 23);
     EXPECT_EQ(memos[0].Text(), "1\n17\n20\n30\n41\n49\n");
     EXPECT_EQ(memos[1].Text(), "\n");
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(TipCardE2E, ReturnAndEnterPressTheFocusedButton)
+{
+    const auto tab = [&](int times, std::initializer_list<unsigned long> modifiers = {}) {
+        for (int i = 0; i < times; ++i)
+            card->Key(XK_Tab, modifiers);
+    };
+    const Accessible memo = window.ChildrenWithRole("text").at(0);
+    card->Key(XK_space);  // box 1
+    tab(40);  // "Tip abgeben"
+    card->Key(XK_Return);
+    EXPECT_TRUE(Eventually([&] { return memo.Text() == "1\n"; })) << memo.Text().toStdString();
+    tab(39, { XK_Shift_L });  // back to box 2
+    card->Key(XK_space);
+    tab(39);
+    card->Key(XK_KP_Enter);
+    EXPECT_TRUE(Eventually([&] { return memo.Text() == "1\n2\n"; })) << memo.Text().toStdString();
     EXPECT_EQ(card->Close(), 0);
 }
 

@@ -14,6 +14,12 @@ mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
 dpkg_in_root() { dpkg --force-not-root --force-depends --instdir="$root" --admindir="$root/var/lib/dpkg" "$@" >/dev/null; }
 
+# What the programs load at run time, which no library link tells: the faces drawn
+# in place of the stored one and Qt's SVG plugins, which draw the window icons.
+for needed in fonts-liberation libqt6svg6; do
+    dpkg-deb -f "$deb" Depends | grep -qw "$needed" || { echo "the package does not depend on $needed"; exit 1; }
+done
+
 dpkg_in_root -i "$deb"
 for program in tipcard stickgame shapecycle clickswap; do
     test -x "$root/usr/bin/$program" || { echo "missing program $program"; exit 1; }

@@ -5,6 +5,9 @@
 
 #include <QAccessible>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 TEST(Accessibility, AFigureIsAGraphicNamedByItsControlAndDescribedByItsFill)
@@ -32,6 +35,58 @@ TEST(Accessibility, AFigureIsAGraphicNamedByItsControlAndDescribedByItsFill)
     }
     figure->SetVisible(false);
     EXPECT_TRUE(graphic->state().invisible);
+}
+
+struct TPresses : TObject {
+    std::vector<std::tuple<TObject*, TMouseButton, TShiftState, int, int>> presses;
+    void MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
+    {
+        presses.emplace_back(Sender, Button, Shift, X, Y);
+    }
+};
+
+// A figure that answers mouse presses offers the press action, which presses it as
+// the left button does at its centre; hidden, or with no handler, it offers nothing.
+TEST(Accessibility, AFigureWithAMouseHandlerCanBePressed)
+{
+    TForm form(nullptr);
+    auto* figure = new TShape(&form);
+    figure->SetParent(&form);
+    figure->SetBounds(10, 10, 98, 13);
+    gui::Show(form);
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(figure->Widget())->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().isEmpty());
+
+    TPresses handler;
+    figure->OnMouseDown = TMouseEvent(&handler, &TPresses::MouseDown);
+    ASSERT_EQ(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(handler.presses.size(), 1u);
+    EXPECT_EQ(handler.presses[0], std::make_tuple(static_cast<TObject*>(figure), mbLeft, TShiftState(ssLeft), 49, 6));
+
+    figure->SetVisible(false);
+    EXPECT_TRUE(actions->actionNames().isEmpty());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(handler.presses.size(), 1u);
+    EXPECT_EQ(figure->Widget()->focusPolicy(), Qt::NoFocus);
+}
+
+// A figure made at run time is named as the designer would have named it; a fill
+// with a meaning in the program is said with it.
+TEST(Accessibility, AnUnnamedFigureIsNamedByItsKindAndAFillByItsMeaning)
+{
+    TForm form(nullptr);
+    new TShape(&form);
+    auto* second = new TShape(&form);
+    second->SetParent(&form);
+    second->SetFillMeaning(clRed, "markiert");
+    gui::Show(form);
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(second->Widget());
+    EXPECT_EQ(graphic->text(QAccessible::Name), "Shape2");
+    EXPECT_EQ(graphic->text(QAccessible::Description), "weiß");
+    second->Brush.SetColor(clRed);
+    EXPECT_EQ(graphic->text(QAccessible::Description), "rot, markiert");
 }
 
 }

@@ -1,0 +1,106 @@
+#include "Suite.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSettings>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <climits>
+
+namespace {
+
+// What a task bar reads of a top-level window: its class and its icons.
+struct Seen {
+    QString instance;
+    QString windowClass;
+    std::vector<QImage> icons;
+};
+
+Seen Read(XWindow window)
+{
+    Display* display = XOpenDisplay(X().DisplayName().toLatin1());
+    if (!display)
+        throw std::runtime_error("cannot connect to the suite's X server");
+    Seen seen;
+    XClassHint hint {};
+    if (XGetClassHint(display, window, &hint)) {
+        seen.instance = hint.res_name;
+        seen.windowClass = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    Atom type;
+    int format;
+    unsigned long items = 0, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, LONG_MAX / 4, False,
+            XA_CARDINAL, &type, &format, &items, &after, &data) == Success && data) {
+        // Width, height, then the pixels as ARGB, one per item (an item is a long).
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i + 2 <= items;) {
+            const int width = int(values[i]), height = int(values[i + 1]);
+            i += 2;
+            if (width <= 0 || height <= 0 || i + static_cast<unsigned long>(width) * height > items)
+                break;
+            QImage icon(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    icon.setPixel(x, y, QRgb(values[i++]));
+            }
+            seen.icons.push_back(icon);
+        }
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return seen;
+}
+
+// How many pixels of two pictures of one size differ by more than a shade.
+int Differing(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
+                || std::abs(qBlue(p) - qBlue(q)) > 8 || std::abs(qAlpha(p) - qAlpha(q)) > 8;
+        }
+    }
+    return differing;
+}
+
+class DesktopEntry : public testing::TestWithParam<const char*> { };
+
+// The window carries the icon its menu entry shows, and the class the entry names,
+// so task bars and window switchers show the icon and match the window to the entry.
+TEST_P(DesktopEntry, TheWindowCarriesItsEntrysIconAndClass)
+{
+    const QString program = GetParam();
+    const QString folder = QString(SOURCE_DIR "/%1/").arg(program);
+    const QSettings entry(folder + program + ".desktop", QSettings::IniFormat);
+    const QString icon = entry.value("Desktop Entry/Icon").toString();
+    ASSERT_FALSE(icon.isEmpty());
+
+    auto window = Start(GetParam());
+    const Seen seen = Read(window->Window());
+    EXPECT_EQ(seen.instance, program);
+    EXPECT_EQ(seen.windowClass, entry.value("Desktop Entry/StartupWMClass").toString());
+    ASSERT_FALSE(seen.icons.empty()) << "the window carries no icon";
+    for (const QImage& shown : seen.icons) {
+        QImageReader reader(folder + icon + ".svg");
+        reader.setScaledSize(shown.size());
+        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(drawn.isNull()) << reader.errorString().toStdString();
+        EXPECT_LE(Differing(shown, drawn), shown.width() * shown.height() / 100)
+            << "the " << shown.width() << " pixel icon is not the entry's";
+    }
+    EXPECT_EQ(window->Close(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, DesktopEntry, testing::Values("tipcard", "stickgame", "shapecycle", "clickswap"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}

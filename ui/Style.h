@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The look every window shares: Fusion, which draws 20-pixel buttons unclipped on
+// every desktop and follows the palette, with tick squares of 13 pixels, so that a
+// square stays whole in the 13-pixel boxes the layouts stack 12 to 13 pixels apart.
+class TDesktopStyle : public QProxyStyle {
+public:
+    TDesktopStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+        const QWidget* widget = nullptr) const override;
+};
