@@ -105,12 +105,6 @@ void TForm::SetVisible(bool visible)
     window_->setVisible(visible);
 }
 
-const TForm::Handler* TForm::FindHandler(const QString& name) const
-{
-    auto it = handlers_.find(name);
-    return it == handlers_.end() ? nullptr : &it->second;
-}
-
 bool TForm::PressAccelerator(QChar letter)
 {
     for (int i = 0; i < ComponentCount(); ++i) {

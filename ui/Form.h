@@ -2,12 +2,11 @@
 
 #include "Control.h"
 #include "Events.h"
+#include "HandlerTable.h"
 
 #include <QString>
 
 #include <functional>
-#include <map>
-#include <variant>
 #include <vector>
 
 // Binds a field of a window class to the control of the same name in its layout.
@@ -19,8 +18,6 @@
 // wires their events by handler name and runs OnCreate.
 class TForm : public TWinControl {
 public:
-    using Handler = std::variant<TNotifyEvent, TMouseEvent>;
-
     explicit TForm(TComponent* owner);
 
     QString Caption() const;
@@ -35,9 +32,6 @@ public:
 
     TNotifyEvent OnCreate;
 
-    // The handler the window publishes under this name, or nullptr.
-    const Handler* FindHandler(const QString& name) const;
-
     void ReadProperty(const QString& key, const LayoutValue& value) override;
     void Loaded() override;
 
@@ -45,7 +39,7 @@ protected:
     template <class C, typename... Args>
     void Publish(const char* name, void (C::*handler)(Args...))
     {
-        handlers_[name] = TMethod<Args...>(static_cast<C*>(this), handler);
+        handlers_.Publish(name, static_cast<C*>(this), handler);
     }
 
     template <class T>
@@ -76,6 +70,6 @@ private:
 
     Window* window_;
     TColor color_ { clBtnFace };
-    std::map<QString, Handler> handlers_;
+    HandlerTable handlers_;
     std::vector<FieldBinding> fields_;
 };

@@ -128,7 +128,7 @@ void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stor
         if (skip.contains(it.key()))
             continue;
         const QString where = place + "." + it.key();
-        component.ReadProperty(it.key(), LayoutValue(it.value(), file_, where, form_));
+        component.ReadProperty(it.key(), LayoutValue(it.value(), file_, where, form_.handlers_));
     }
 }
 
