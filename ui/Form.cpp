@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "Button.h"
-#include "LayoutReader.h"
 #include "LayoutValue.h"
 
 #include <QFile>
@@ -140,7 +139,12 @@ void TForm::LoadLayout(const QString& path)
     const QString shown = path.startsWith(":/") ? path.mid(2) : path;
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(shown + ": cannot read the layout: " + file.errorString());
-    LayoutReader(*this, shown).Read(file.readAll());
+    ReadLayout(file.readAll(), shown);
+}
+
+void TForm::ReadLayout(const QByteArray& data, const QString& file)
+{
+    LayoutReader(*this, handlers_, fields_, file).Read(data);
 }
 
 void TForm::Loaded()

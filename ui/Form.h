@@ -3,10 +3,11 @@
 #include "Control.h"
 #include "Events.h"
 #include "HandlerTable.h"
+#include "LayoutReader.h"
 
+#include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 // Binds a field of a window class to the control of the same name in its layout.
@@ -53,17 +54,12 @@ protected:
 
     // Reads the layout from a file (usually a resource) and builds the window from it.
     void LoadLayout(const QString& path);
+    // Builds the window from layout data; file names it in messages.
+    void ReadLayout(const QByteArray& data, const QString& file);
     void BoundsChanged() override;
 
 private:
     class Window;
-    friend class LayoutReader;
-
-    struct FieldBinding {
-        QString name;
-        QString kind;
-        std::function<bool(TComponent*)> bind;
-    };
 
     bool PressAccelerator(QChar letter);
     void SetTabOrders();

@@ -6,7 +6,6 @@
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
-#include "ui/LayoutReader.h"
 #include "ui/Memo.h"
 #include "ui/Shape.h"
 
@@ -32,6 +31,7 @@ public:
         Publish("Button1Click", &TFuzzForm::Notify);
         Publish("Shape1MouseDown", &TFuzzForm::MouseDown);
     }
+    void Load(const QByteArray& data) { ReadLayout(data, "fuzz.json"); }
 
     TButton* Button1 {};
     TCheckBox* CheckBox1 {};
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     TFuzzForm form;
     try {
-        LayoutReader(form, "fuzz.json").Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        form.Load(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     } catch (const ELayoutError& error) {
         const char* message = error.what();
         if (std::strncmp(message, "fuzz.json: ", 11) != 0 || std::strchr(message, '\n')) {

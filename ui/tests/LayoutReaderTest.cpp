@@ -1,7 +1,6 @@
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
-#include "ui/LayoutReader.h"
 #include "ui/Shape.h"
 
 #include "GuiTest.h"
@@ -20,7 +19,7 @@ public:
         Publish("Shape1MouseDown", &TTestForm::Shape1MouseDown);
         Publish("FormCreate", &TTestForm::FormCreate);
     }
-    void Load(const QByteArray& json) { LayoutReader(*this, "test.json").Read(json); }
+    void Load(const QByteArray& json) { ReadLayout(json, "test.json"); }
 
     TButton* Button1 {};
     TShape* Shape1 {};
