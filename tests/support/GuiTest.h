@@ -47,6 +47,15 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+template <typename... Args>
+void PrintTo(const TMethod<Args...>& event, std::ostream* out)
+{
+    if (event)
+        *out << "a handler bound to " << event.Data();
+    else
+        *out << "no handler";
+}
+
 namespace gui {
 // Lets events run until the condition holds or a second has passed; says whether it held.
 bool WaitFor(const std::function<bool()>& condition);

@@ -4,15 +4,6 @@
 
 #include "GuiTest.h"
 
-template <typename... Args>
-void PrintTo(const TMethod<Args...>& event, std::ostream* out)
-{
-    if (event)
-        *out << "a handler bound to " << event.Data();
-    else
-        *out << "no handler";
-}
-
 namespace {
 
 class TCounted : public TComponent {
