@@ -2,8 +2,6 @@
 
 #include "GuiTest.h"
 
-#include <QTest>
-
 namespace {
 
 class ClickSwap : public testing::Test {
@@ -147,7 +145,7 @@ TEST_P(Accelerators, EPressesErzeugeWhileItIsEnabled)
     TypeE();
     ASSERT_TRUE(gui::WaitFor([&] { return Figures() == 1; }));
     TypeE();
-    QTest::qWait(150);
+    gui::Settle();
     EXPECT_EQ(Figures(), 1);
 }
 
@@ -164,7 +162,7 @@ TEST_P(Accelerators, AePressesAendern)
 TEST_P(Accelerators, AeBeforeErzeugeDoesNothing)
 {
     TypeAe();
-    QTest::qWait(150);
+    gui::Settle();
     EXPECT_EQ(Figures(), 0);
     EXPECT_TRUE(form->Button1->Enabled());
 }
@@ -179,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, Accelerators,
 TEST_F(ClickSwap, ControlWithTheLetterPressesNothing)
 {
     gui::Type(*form, Qt::Key_E, Qt::ControlModifier, "\x05");
-    QTest::qWait(150);
+    gui::Settle();
     EXPECT_EQ(Figures(), 0);
 }
 

@@ -77,4 +77,9 @@ bool WaitFor(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 1000);
 }
 
+void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
 }
