@@ -68,11 +68,8 @@ private:
     std::optional<int> tabOrder_;
 };
 
-// A control that can hold others: its client area is where they stand.
+// A control that can hold others: they stand on its widget.
 class TWinControl : public TControl {
-public:
-    virtual QWidget* ClientArea() const { return Widget(); }
-
 protected:
     using TControl::TControl;
 };

@@ -19,9 +19,6 @@ class LayoutValue {
 public:
     LayoutValue(QJsonValue value, QString file, QString place, const HandlerTable& handlers);
 
-    const QJsonValue& Json() const { return value_; }
-    QString Place() const { return place_; }
-
     int Int(int min, int max) const;
     bool Bool() const;
     QString String() const;
