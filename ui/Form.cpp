@@ -162,8 +162,12 @@ void TForm::ReadProperty(const QString& key, const LayoutValue& value)
         SetColor(value.Color());
     else if (key == "OnCreate")
         OnCreate = value.NotifyEvent();
+    // Stored layouts are measured in pixels at 96 pixels per inch, the measure of
+    // every coordinate here (Qt scales for denser screens): no other is taken.
     else if (key == "PixelsPerInch")
         value.Int(96, 96);
+    // The height of a line of text when the layout was drawn, a measure for scaling
+    // it to other fonts. Layouts stand here as stored, so it is checked and set aside.
     else if (key == "TextHeight")
         value.Int(0, 1000);
     else
