@@ -62,6 +62,11 @@ struct Sequence {
     bool blueRed;
 };
 
+void PrintTo(const Sequence& sequence, std::ostream* out)
+{
+    *out << sequence.name << " \"" << sequence.script << '"';
+}
+
 class ClickSwapColours : public ClickSwap, public testing::WithParamInterface<Sequence> { };
 
 TEST_P(ClickSwapColours, EndsInTheExpectedColourAndHandler)
@@ -133,6 +138,11 @@ struct Keystroke {
     const char* e;
     const char* ae;
 };
+
+void PrintTo(const Keystroke& keystroke, std::ostream* out)
+{
+    *out << keystroke.name;
+}
 
 class Accelerators : public ClickSwap, public testing::WithParamInterface<Keystroke> {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 
@@ -41,10 +42,11 @@ std::unique_ptr<F> MakeWindow()
     return std::make_unique<F>(nullptr);
 }
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
+// The library's values in test failures as a reader writes them.
+inline void PrintTo(const TFont& font, std::ostream* out)
 {
-    *out << '"' << text.toStdString() << '"';
+    *out << '"' << font.Name.toStdString() << "\" height " << font.Height << " colour " << std::hex << font.Color
+         << std::dec << " style " << font.Style;
 }
 
 template <typename... Args>
