@@ -26,6 +26,18 @@ public:
     // The owned component with this name (case-insensitive), or nullptr.
     TComponent* FindComponent(const QString& name) const;
 
+    // The owned components of class T, in the order they were made.
+    template <class T>
+    std::vector<T*> ComponentsOf() const
+    {
+        std::vector<T*> found;
+        for (TComponent* component : components_) {
+            if (auto* t = dynamic_cast<T*>(component))
+                found.push_back(t);
+        }
+        return found;
+    }
+
     // FindComponent for a component of a known class; throws, naming what is missing.
     template <class T>
     T* FindComponentOf(const QString& name) const

@@ -106,9 +106,8 @@ void TForm::SetVisible(bool visible)
 
 bool TForm::PressAccelerator(QChar letter)
 {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TButton*>(Components(i));
-        if (button && button->Parent() == this && button->Visible() && button->Enabled()
+    for (TButton* button : ComponentsOf<TButton>()) {
+        if (button->Parent() == this && button->Visible() && button->Enabled()
             && button->Accelerator().toUpper() == letter.toUpper()) {
             button->Click();
             return true;
@@ -120,9 +119,8 @@ bool TForm::PressAccelerator(QChar letter)
 void TForm::SetTabOrders()
 {
     std::vector<TControl*> order;
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TControl*>(Components(i));
-        if (control && control->Parent() == this && control->TabOrder())
+    for (TControl* control : ComponentsOf<TControl>()) {
+        if (control->Parent() == this && control->TabOrder())
             order.push_back(control);
     }
     std::stable_sort(order.begin(), order.end(),

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -56,9 +57,9 @@ QString SoakDriver::Press()
     const Qt::MouseButton button = kButtons[std::uniform_int_distribution(0, 2)(random_)];
     QPoint at;
     // Mostly on a control, sometimes anywhere in the window.
-    std::uniform_int_distribution<int> pick(0, form_.ComponentCount());
-    const int index = pick(random_);
-    auto* control = index < form_.ComponentCount() ? dynamic_cast<TControl*>(form_.Components(index)) : nullptr;
+    const std::vector<TControl*> controls = form_.ComponentsOf<TControl>();
+    const int index = std::uniform_int_distribution<int>(0, int(controls.size()))(random_);
+    TControl* control = index < int(controls.size()) ? controls[size_t(index)] : nullptr;
     if (control && control->Visible()) {
         at = QPoint(control->Left() + std::uniform_int_distribution(0, std::max(0, control->Width() - 1))(random_),
             control->Top() + std::uniform_int_distribution(0, std::max(0, control->Height() - 1))(random_));
