@@ -1,21 +1,13 @@
 #pragma once
 
+#include "LayoutError.h"
 #include "Object.h"
 
 #include <QString>
 
-#include <stdexcept>
 #include <vector>
 
 class LayoutValue;
-
-// A stored layout, or a lookup the window relies on, that cannot be honoured.
-// The message names the file and the place, on one line: whatever the layout says
-// is shown with its control characters escaped, and a very long message is cut.
-class ELayoutError : public std::runtime_error {
-public:
-    explicit ELayoutError(const QString& message);
-};
 
 // A named object with an owner; the owner frees what it owns.
 class TComponent : public TObject {
@@ -33,6 +25,18 @@ public:
     TComponent* Components(int index) const { return components_.at(index); }
     // The owned component with this name (case-insensitive), or nullptr.
     TComponent* FindComponent(const QString& name) const;
+
+    // The owned components of class T, in the order they were made.
+    template <class T>
+    std::vector<T*> ComponentsOf() const
+    {
+        std::vector<T*> found;
+        for (TComponent* component : components_) {
+            if (auto* t = dynamic_cast<T*>(component))
+                found.push_back(t);
+        }
+        return found;
+    }
 
     // FindComponent for a component of a known class; throws, naming what is missing.
     template <class T>

@@ -63,7 +63,7 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ == parent)
         return;
     parent_ = parent;
-    widget_->setParent(parent_ ? parent_->ClientArea() : nullptr);
+    widget_->setParent(parent_ ? parent_->Widget() : nullptr);
     BoundsChanged();
     if (parent_)
         widget_->setVisible(visible_);

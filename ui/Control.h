@@ -68,10 +68,11 @@ private:
     std::optional<int> tabOrder_;
 };
 
-// A control that can hold others: its client area is where they stand.
+// A control that can hold others: they stand on its widget.
 class TWinControl : public TControl {
 public:
-    virtual QWidget* ClientArea() const { return Widget(); }
+    // Whether it is a window, whose Width includes the frame a desktop draws around it.
+    virtual bool IsWindow() const { return false; }
 
 protected:
     using TControl::TControl;

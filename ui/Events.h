@@ -4,14 +4,12 @@
 
 #include <QFlags>
 
-#include <array>
-#include <cstring>
-#include <functional>
-#include <typeindex>
+#include <memory>
 
-// A handler bound to the object it runs on. Two events compare equal by handler
-// alone (Names, SameHandler), whatever object each is bound to, so a program can
-// ask which of its handlers a control currently has and swap it.
+// A handler bound to the object it runs on. Two events are equal when they run the
+// same handler on the same object. Names and SameHandler compare the handler alone,
+// whatever object each is bound to, so a program can ask which of its handlers a
+// control currently has and swap it.
 template <typename... Args>
 class TMethod {
 public:
@@ -19,45 +17,64 @@ public:
 
     template <class C>
     TMethod(C* object, void (C::*handler)(Args...))
-        : data_(object)
-        , code_(CodeOf(handler))
-        , call_([object, handler](Args... args) { (object->*handler)(args...); })
+        : bound_(std::make_shared<const Bound<C>>(object, handler))
     {
     }
 
-    explicit operator bool() const { return bool(call_); }
+    explicit operator bool() const { return bool(bound_); }
     void operator()(Args... args) const
     {
-        if (call_)
-            call_(args...);
+        if (bound_)
+            bound_->Call(args...);
     }
 
     template <class C>
-    bool Names(void (C::*handler)(Args...)) const { return call_ && code_ == CodeOf(handler); }
-    bool SameHandler(const TMethod& other) const { return code_ == other.code_; }
+    bool Names(void (C::*handler)(Args...)) const
+    {
+        auto* bound = dynamic_cast<const Bound<C>*>(bound_.get());
+        return bound && bound->handler == handler;
+    }
+    bool SameHandler(const TMethod& other) const
+    {
+        if (!bound_ || !other.bound_)
+            return !bound_ && !other.bound_;
+        return bound_->SameHandler(*other.bound_);
+    }
+    bool operator==(const TMethod& other) const { return SameHandler(other) && Data() == other.Data(); }
 
     // The object the handler is bound to.
-    const void* Data() const { return data_; }
+    const void* Data() const { return bound_ ? bound_->Object() : nullptr; }
 
 private:
-    struct Code {
-        std::type_index cls { typeid(void) };
-        std::array<unsigned char, 2 * sizeof(void*)> bytes {};
-        bool operator==(const Code&) const = default;
+    struct Binding {
+        virtual ~Binding() = default;
+        virtual void Call(Args... args) const = 0;
+        virtual bool SameHandler(const Binding& other) const = 0;
+        virtual const void* Object() const = 0;
     };
 
+    // Keeps the member pointer with its class, so that handlers are compared only
+    // with handlers of the same class, by the language's own member-pointer equality.
     template <class C>
-    static Code CodeOf(void (C::*handler)(Args...))
-    {
-        static_assert(sizeof(handler) <= sizeof(Code::bytes));
-        Code code { typeid(C) };
-        std::memcpy(code.bytes.data(), &handler, sizeof(handler));
-        return code;
-    }
+    struct Bound final : Binding {
+        Bound(C* object, void (C::*handler)(Args...))
+            : object(object)
+            , handler(handler)
+        {
+        }
+        void Call(Args... args) const override { (object->*handler)(args...); }
+        bool SameHandler(const Binding& other) const override
+        {
+            auto* same = dynamic_cast<const Bound*>(&other);
+            return same && same->handler == handler;
+        }
+        const void* Object() const override { return object; }
 
-    const void* data_ { nullptr };
-    Code code_ {};
-    std::function<void(Args...)> call_;
+        C* object;
+        void (C::*handler)(Args...);
+    };
+
+    std::shared_ptr<const Binding> bound_;
 };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };

@@ -53,6 +53,8 @@ void TFont::Read(const LayoutValue& stored)
             Height = value.Int(-1000, 1000);
         else if (key == "Color")
             Color = value.Color();
+        // Qt's fonts cover all of Unicode, so a character set chooses nothing here;
+        // only the names layouts use are taken.
         else if (key == "Charset")
             value.Enum<int>({ { "DEFAULT_CHARSET", 1 }, { "ANSI_CHARSET", 0 } });
         else if (key == "Style") {

@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "Button.h"
-#include "LayoutReader.h"
 #include "LayoutValue.h"
 
 #include <QFile>
@@ -128,17 +127,10 @@ void TForm::SetVisible(bool visible)
     window_->setVisible(visible);
 }
 
-const TForm::Handler* TForm::FindHandler(const QString& name) const
-{
-    auto it = handlers_.find(name);
-    return it == handlers_.end() ? nullptr : &it->second;
-}
-
 bool TForm::PressAccelerator(QChar letter)
 {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* button = dynamic_cast<TButton*>(Components(i));
-        if (button && button->Parent() == this && button->Visible() && button->Enabled()
+    for (TButton* button : ComponentsOf<TButton>()) {
+        if (button->Parent() == this && button->Visible() && button->Enabled()
             && button->Accelerator().toUpper() == letter.toUpper()) {
             button->Click();
             return true;
@@ -150,9 +142,8 @@ bool TForm::PressAccelerator(QChar letter)
 void TForm::SetTabOrders()
 {
     std::vector<TControl*> order;
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TControl*>(Components(i));
-        if (control && control->Parent() == this && control->TabOrder())
+    for (TControl* control : ComponentsOf<TControl>()) {
+        if (control->Parent() == this && control->TabOrder())
             order.push_back(control);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -169,7 +160,12 @@ void TForm::LoadLayout(const QString& path)
     const QString shown = path.startsWith(":/") ? path.mid(2) : path;
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(shown + ": cannot read the layout: " + file.errorString());
-    LayoutReader(*this, shown).Read(file.readAll());
+    ReadLayout(file.readAll(), shown);
+}
+
+void TForm::ReadLayout(const QByteArray& data, const QString& file)
+{
+    LayoutReader(*this, handlers_, fields_, file).Read(data);
 }
 
 void TForm::Loaded()
@@ -187,8 +183,12 @@ void TForm::ReadProperty(const QString& key, const LayoutValue& value)
         SetColor(value.Color());
     else if (key == "OnCreate")
         OnCreate = value.NotifyEvent();
+    // Stored layouts are measured in pixels at 96 pixels per inch, the measure of
+    // every coordinate here (Qt scales for denser screens): no other is taken.
     else if (key == "PixelsPerInch")
         value.Int(96, 96);
+    // The height of a line of text when the layout was drawn, a measure for scaling
+    // it to other fonts. Layouts stand here as stored, so it is checked and set aside.
     else if (key == "TextHeight")
         value.Int(0, 1000);
     else

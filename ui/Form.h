@@ -2,12 +2,12 @@
 
 #include "Control.h"
 #include "Events.h"
+#include "HandlerTable.h"
+#include "LayoutReader.h"
 
+#include <QByteArray>
 #include <QString>
 
-#include <functional>
-#include <map>
-#include <variant>
 #include <vector>
 
 // Binds a field of a window class to the control of the same name in its layout.
@@ -20,9 +20,9 @@
 // the controls, wires their events by handler name and runs OnCreate.
 class TForm : public TWinControl {
 public:
-    using Handler = std::variant<TNotifyEvent, TMouseEvent>;
-
     explicit TForm(TComponent* owner);
+
+    bool IsWindow() const override { return true; }
 
     QString Caption() const;
     void SetCaption(const QString& caption);
@@ -36,9 +36,6 @@ public:
 
     TNotifyEvent OnCreate;
 
-    // The handler the window publishes under this name, or nullptr.
-    const Handler* FindHandler(const QString& name) const;
-
     void ReadProperty(const QString& key, const LayoutValue& value) override;
     void Loaded() override;
 
@@ -46,7 +43,7 @@ protected:
     template <class C, typename... Args>
     void Publish(const char* name, void (C::*handler)(Args...))
     {
-        handlers_[name] = TMethod<Args...>(static_cast<C*>(this), handler);
+        handlers_.Publish(name, static_cast<C*>(this), handler);
     }
 
     template <class T>
@@ -60,23 +57,18 @@ protected:
 
     // Reads the layout from a file (usually a resource) and builds the window from it.
     void LoadLayout(const QString& path);
+    // Builds the window from layout data; file names it in messages.
+    void ReadLayout(const QByteArray& data, const QString& file);
     void BoundsChanged() override;
 
 private:
     class Window;
-    friend class LayoutReader;
-
-    struct FieldBinding {
-        QString name;
-        QString kind;
-        std::function<bool(TComponent*)> bind;
-    };
 
     bool PressAccelerator(QChar letter);
     void SetTabOrders();
 
     Window* window_;
     TColor color_ { clBtnFace };
-    std::map<QString, Handler> handlers_;
+    HandlerTable handlers_;
     std::vector<FieldBinding> fields_;
 };

@@ -1,6 +1,5 @@
 #include "Label.h"
 
-#include "Form.h"
 #include "LayoutValue.h"
 
 #include <QFontMetrics>
@@ -44,8 +43,8 @@ int TLabel::TextRoom() const
 {
     constexpr int kWidestSideFrame = 4;
     constexpr int kMargin = 4;
-    if (auto* form = dynamic_cast<const TForm*>(Parent()))
-        return form->Width() - 2 * kWidestSideFrame - kMargin - Left();
+    if (Parent() && Parent()->IsWindow())
+        return Parent()->Width() - 2 * kWidestSideFrame - kMargin - Left();
     return Parent() ? Parent()->Width() - kMargin - Left() : std::numeric_limits<int>::max();
 }
 

@@ -2,8 +2,9 @@
 
 #include "Button.h"
 #include "CheckBox.h"
-#include "Form.h"
+#include "Control.h"
 #include "Label.h"
+#include "LayoutError.h"
 #include "LayoutValue.h"
 #include "Memo.h"
 #include "Shape.h"
@@ -53,8 +54,11 @@ bool IsIdentifier(const QString& name)
 
 }
 
-LayoutReader::LayoutReader(TForm& form, QString file)
-    : form_(form)
+LayoutReader::LayoutReader(TWinControl& window, const HandlerTable& handlers,
+    const std::vector<FieldBinding>& fields, QString file)
+    : window_(window)
+    , handlers_(handlers)
+    , fields_(fields)
     , file_(std::move(file))
 {
 }
@@ -74,16 +78,16 @@ void LayoutReader::Read(const QByteArray& data)
         Fail("top level", "the window must be a JSON object");
     const QJsonObject root = document.object();
 
-    form_.BeginLoading();
+    window_.BeginLoading();
     const QJsonValue name = root.value("name");
     if (!name.isString() || !IsIdentifier(name.toString()))
         Fail("top level", "the window needs a \"name\" that is an identifier");
-    form_.SetName(name.toString());
-    ReadProperties(form_, root, form_.Name(), { "name", "controls" });
+    window_.SetName(name.toString());
+    ReadProperties(window_, root, window_.Name(), { "name", "controls" });
 
     const QJsonValue controls = root.value("controls");
     if (!controls.isUndefined() && !controls.isArray())
-        Fail(form_.Name() + ".controls", "must be a list of controls");
+        Fail(window_.Name() + ".controls", "must be a list of controls");
     const QJsonArray list = controls.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString place = QString("controls[%1]").arg(i);
@@ -93,9 +97,9 @@ void LayoutReader::Read(const QByteArray& data)
     }
 
     BindFields();
-    for (int i = 0; i < form_.ComponentCount(); ++i)
-        form_.Components(i)->Loaded();
-    form_.Loaded();
+    for (int i = 0; i < window_.ComponentCount(); ++i)
+        window_.Components(i)->Loaded();
+    window_.Loaded();
 }
 
 void LayoutReader::ReadControl(const QJsonObject& stored, const QString& place)
@@ -104,7 +108,7 @@ void LayoutReader::ReadControl(const QJsonObject& stored, const QString& place)
     if (!name.isString() || !IsIdentifier(name.toString()))
         Fail(place, "a control needs a \"name\" that is an identifier");
     const QString controlName = name.toString();
-    if (form_.FindComponent(controlName) || controlName.compare(form_.Name(), Qt::CaseInsensitive) == 0)
+    if (window_.FindComponent(controlName) || controlName.compare(window_.Name(), Qt::CaseInsensitive) == 0)
         Fail(controlName, "a second control of this name");
 
     const QJsonValue kind = stored.value("kind");
@@ -114,10 +118,10 @@ void LayoutReader::ReadControl(const QJsonObject& stored, const QString& place)
     if (factory == Kinds().end())
         Fail(controlName, "unknown kind '" + kind.toString() + "'");
 
-    TControl* control = factory->second(&form_);
+    TControl* control = factory->second(&window_);
     control->BeginLoading();
     control->SetName(controlName);
-    control->SetParent(&form_);
+    control->SetParent(&window_);
     ReadProperties(*control, stored, controlName, { "name", "kind" });
 }
 
@@ -128,24 +132,24 @@ void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stor
         if (skip.contains(it.key()))
             continue;
         const QString where = place + "." + it.key();
-        component.ReadProperty(it.key(), LayoutValue(it.value(), file_, where, form_));
+        component.ReadProperty(it.key(), LayoutValue(it.value(), file_, where, handlers_));
     }
 }
 
 void LayoutReader::BindFields()
 {
-    std::vector<bool> bound(size_t(form_.ComponentCount()), false);
-    for (const auto& field : form_.fields_) {
-        TComponent* control = form_.FindComponent(field.name);
+    std::vector<bool> bound(size_t(window_.ComponentCount()), false);
+    for (const auto& field : fields_) {
+        TComponent* control = window_.FindComponent(field.name);
         if (!control)
             Fail(field.name, "the window's field " + field.name + " (" + field.kind + ") has no control in the layout");
         if (!field.bind(control))
             Fail(field.name, "is a " + control->ClassName() + ", but the window's field is a " + field.kind);
-        for (int i = 0; i < form_.ComponentCount(); ++i)
-            bound[size_t(i)] = bound[size_t(i)] || form_.Components(i) == control;
+        for (int i = 0; i < window_.ComponentCount(); ++i)
+            bound[size_t(i)] = bound[size_t(i)] || window_.Components(i) == control;
     }
-    for (int i = 0; i < form_.ComponentCount(); ++i) {
+    for (int i = 0; i < window_.ComponentCount(); ++i) {
         if (!bound[size_t(i)])
-            Fail(form_.Components(i)->Name(), "no field of " + form_.ClassName() + " has this name");
+            Fail(window_.Components(i)->Name(), "no field of " + window_.ClassName() + " has this name");
     }
 }

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "HandlerTable.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class TComponent;
-class TForm;
+class TWinControl;
+
+// A field of a window class, to be bound to the control of its name.
+struct FieldBinding {
+    QString name;
+    QString kind;
+    // Stores the control in the field; false when the control is not of the field's kind.
+    std::function<bool(TComponent*)> bind;
+};
 
 // Builds a window from its stored layout, a JSON object:
 //   { "name": "Form1", <window properties>, "controls": [ { "name": "Button1",
@@ -15,7 +28,8 @@ class TForm;
 // ELayoutError with one line naming the file and the place.
 class LayoutReader {
 public:
-    LayoutReader(TForm& form, QString file);
+    LayoutReader(TWinControl& window, const HandlerTable& handlers, const std::vector<FieldBinding>& fields,
+        QString file);
     void Read(const QByteArray& data);
 
 private:
@@ -25,6 +39,8 @@ private:
     void BindFields();
     [[noreturn]] void Fail(const QString& place, const QString& message) const;
 
-    TForm& form_;
+    TWinControl& window_;
+    const HandlerTable& handlers_;
+    const std::vector<FieldBinding>& fields_;
     QString file_;
 };

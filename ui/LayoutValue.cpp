@@ -1,18 +1,17 @@
 #include "LayoutValue.h"
 
-#include "Component.h"
-#include "Form.h"
+#include "LayoutError.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <cmath>
 
-LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, const TForm& form)
+LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, const HandlerTable& handlers)
     : value_(std::move(value))
     , file_(std::move(file))
     , place_(std::move(place))
-    , form_(&form)
+    , handlers_(&handlers)
 {
 }
 
@@ -74,14 +73,14 @@ void LayoutValue::ForEachMember(const std::function<void(const QString&, const L
         Fail("expected a JSON object");
     const QJsonObject object = value_.toObject();
     for (auto it = object.begin(); it != object.end(); ++it)
-        read(it.key(), LayoutValue(it.value(), file_, place_ + "." + it.key(), *form_));
+        read(it.key(), LayoutValue(it.value(), file_, place_ + "." + it.key(), *handlers_));
 }
 
 template <class Event>
 Event LayoutValue::HandlerOf(const char* mismatch) const
 {
     const QString name = String();
-    const TForm::Handler* handler = form_->FindHandler(name);
+    const HandlerTable::Handler* handler = handlers_->Find(name);
     if (!handler)
         Fail("unknown handler '" + name + "'");
     if (auto* event = std::get_if<Event>(handler))

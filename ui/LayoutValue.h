@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "Events.h"
+#include "HandlerTable.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -11,16 +12,12 @@
 #include <initializer_list>
 #include <utility>
 
-class TForm;
-
 // One stored value being read from a layout, with the place it stands at, so that
-// every rejection names the file and the place.
+// every rejection names the file and the place. Handlers are looked up by name in
+// the table of the window class the layout is read for.
 class LayoutValue {
 public:
-    LayoutValue(QJsonValue value, QString file, QString place, const TForm& form);
-
-    const QJsonValue& Json() const { return value_; }
-    QString Place() const { return place_; }
+    LayoutValue(QJsonValue value, QString file, QString place, const HandlerTable& handlers);
 
     int Int(int min, int max) const;
     bool Bool() const;
@@ -54,5 +51,5 @@ private:
     QJsonValue value_;
     QString file_;
     QString place_;
-    const TForm* form_;
+    const HandlerTable* handlers_;
 };

@@ -175,6 +175,7 @@ void TShape::ReadProperty(const QString& key, const LayoutValue& value)
         value.ForEachMember([this](const QString& member, const LayoutValue& v) {
             if (member == "Color")
                 Brush.SetColor(v.Color());
+            // Figures are filled solid; no other style is drawn.
             else if (member == "Style")
                 v.Enum<int>({ { "bsSolid", 0 } });
             else
@@ -186,6 +187,7 @@ void TShape::ReadProperty(const QString& key, const LayoutValue& value)
                 Pen.SetColor(v.Color());
             else if (member == "Width")
                 Pen.SetWidth(v.Int(0, 100));
+            // Outlines are solid; no other style is drawn.
             else if (member == "Style")
                 v.Enum<int>({ { "psSolid", 0 } });
             else

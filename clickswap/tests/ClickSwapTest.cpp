@@ -2,8 +2,6 @@
 
 #include "GuiTest.h"
 
-#include <QTest>
-
 namespace {
 
 class ClickSwap : public testing::Test {
@@ -63,6 +61,11 @@ struct Sequence {
     TColor colour;
     bool blueRed;
 };
+
+void PrintTo(const Sequence& sequence, std::ostream* out)
+{
+    *out << sequence.name << " \"" << sequence.script << '"';
+}
 
 class ClickSwapColours : public ClickSwap, public testing::WithParamInterface<Sequence> { };
 
@@ -136,6 +139,11 @@ struct Keystroke {
     const char* ae;
 };
 
+void PrintTo(const Keystroke& keystroke, std::ostream* out)
+{
+    *out << keystroke.name;
+}
+
 class Accelerators : public ClickSwap, public testing::WithParamInterface<Keystroke> {
 protected:
     void TypeE() { gui::Type(*form, Qt::Key_E, GetParam().modifiers, QString::fromUtf8(GetParam().e)); }
@@ -147,7 +155,7 @@ TEST_P(Accelerators, EPressesErzeugeWhileItIsEnabled)
     TypeE();
     ASSERT_TRUE(gui::WaitFor([&] { return Figures() == 1; }));
     TypeE();
-    QTest::qWait(150);
+    gui::Settle();
     EXPECT_EQ(Figures(), 1);
 }
 
@@ -164,7 +172,7 @@ TEST_P(Accelerators, AePressesAendern)
 TEST_P(Accelerators, AeBeforeErzeugeDoesNothing)
 {
     TypeAe();
-    QTest::qWait(150);
+    gui::Settle();
     EXPECT_EQ(Figures(), 0);
     EXPECT_TRUE(form->Button1->Enabled());
 }
@@ -179,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, Accelerators,
 TEST_F(ClickSwap, ControlWithTheLetterPressesNothing)
 {
     gui::Type(*form, Qt::Key_E, Qt::ControlModifier, "\x05");
-    QTest::qWait(150);
+    gui::Settle();
     EXPECT_EQ(Figures(), 0);
 }
 

@@ -64,6 +64,11 @@ struct Drawing {
     std::vector<Probe> probes;
 };
 
+void PrintTo(const Drawing& drawing, std::ostream* out)
+{
+    *out << drawing.name;
+}
+
 class ShapeDrawing : public ShapeCycle, public testing::WithParamInterface<Drawing> { };
 
 TEST_P(ShapeDrawing, OutlinesFillsAndLeavesTheRestToTheWindow)

@@ -74,6 +74,11 @@ struct Situation {
     Game expected;
 };
 
+void PrintTo(const Situation& situation, std::ostream* out)
+{
+    *out << situation.name << " \"" << situation.script << '"';
+}
+
 class StickGameRules : public StickGame, public testing::WithParamInterface<Situation> { };
 
 TEST_P(StickGameRules, EndsInTheExpectedState)
@@ -113,6 +118,11 @@ struct Phase {
     const char* script;
     bool computerAfterNew;
 };
+
+void PrintTo(const Phase& phase, std::ostream* out)
+{
+    *out << phase.name << " \"" << phase.script << '"';
+}
 
 class NewGame : public StickGame, public testing::WithParamInterface<Phase> { };
 

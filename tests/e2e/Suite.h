@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Program.h"
+#include "QtPrinters.h"
 #include "XServer.h"
 
 #include <gtest/gtest.h>

@@ -1,19 +1,25 @@
-// libFuzzer target for the stored-layout reader: whatever the bytes, the reader
-// builds the window or rejects the layout with one line naming the file; it never
-// crashes, hangs or leaks.
+// libFuzzer target for the stored-layout reader: whatever the bytes, the value reader
+// takes or rejects every stored value, and the window reader builds the window or
+// rejects the layout, each time with one line naming the file; nothing crashes, hangs
+// or leaks.
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
+#include "ui/HandlerTable.h"
 #include "ui/Label.h"
-#include "ui/LayoutReader.h"
+#include "ui/LayoutValue.h"
 #include "ui/Memo.h"
 #include "ui/Shape.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -32,6 +38,7 @@ public:
         Publish("Button1Click", &TFuzzForm::Notify);
         Publish("Shape1MouseDown", &TFuzzForm::MouseDown);
     }
+    void Load(const QByteArray& data) { ReadLayout(data, "fuzz.json"); }
 
     TButton* Button1 {};
     TCheckBox* CheckBox1 {};
@@ -42,6 +49,58 @@ public:
     void Notify(TObject*) { }
     void MouseDown(TObject*, TMouseButton, TShiftState, int, int) { }
 };
+
+// The same handlers without a window, for the value reader.
+struct THandlers : TObject {
+    void Notify(TObject*) { }
+    void MouseDown(TObject*, TMouseButton, TShiftState, int, int) { }
+};
+
+void ExpectOneLineNamingTheFile(const ELayoutError& error)
+{
+    const char* message = error.what();
+    if (std::strncmp(message, "fuzz.json: ", 11) != 0 || std::strchr(message, '\n')) {
+        std::fprintf(stderr, "not one line naming the file: %s\n", message);
+        std::abort();
+    }
+}
+
+// Reads the value in every way a property can, then each member of an object the same.
+void ReadEveryWay(const LayoutValue& value)
+{
+    const std::function<void(const LayoutValue&)> readers[] = {
+        [](const LayoutValue& v) { v.Int(-32767, 32767); },
+        [](const LayoutValue& v) { v.Bool(); },
+        [](const LayoutValue& v) { v.String(); },
+        [](const LayoutValue& v) { v.Strings(); },
+        [](const LayoutValue& v) { v.Color(); },
+        [](const LayoutValue& v) { v.NotifyEvent(); },
+        [](const LayoutValue& v) { v.MouseEvent(); },
+        [](const LayoutValue& v) { v.Enum<int>({ { "bsSolid", 0 }, { "psSolid", 1 } }); },
+        [](const LayoutValue& v) { v.ForEachMember([](const QString&, const LayoutValue& member) { ReadEveryWay(member); }); },
+    };
+    for (const auto& read : readers) {
+        try {
+            read(value);
+        } catch (const ELayoutError& error) {
+            ExpectOneLineNamingTheFile(error);
+        }
+    }
+}
+
+void ReadValues(const QByteArray& data)
+{
+    static THandlers owner;
+    static const HandlerTable handlers = [] {
+        HandlerTable table;
+        table.Publish("FormCreate", &owner, &THandlers::Notify);
+        table.Publish("Shape1MouseDown", &owner, &THandlers::MouseDown);
+        return table;
+    }();
+    const QJsonObject stored = QJsonDocument::fromJson(data).object();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        ReadEveryWay(LayoutValue(it.value(), "fuzz.json", it.key(), handlers));
+}
 
 }
 
@@ -57,15 +116,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    ReadValues(bytes);
     TFuzzForm form;
     try {
-        LayoutReader(form, "fuzz.json").Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        form.Load(bytes);
     } catch (const ELayoutError& error) {
-        const char* message = error.what();
-        if (std::strncmp(message, "fuzz.json: ", 11) != 0 || std::strchr(message, '\n')) {
-            std::fprintf(stderr, "not one line naming the file: %s\n", message);
-            std::abort();
-        }
+        ExpectOneLineNamingTheFile(error);
     }
     return 0;
 }

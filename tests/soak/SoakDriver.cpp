@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -21,6 +21,21 @@ const Keystroke kKeys[] = {
     { Qt::Key_Tab, "" }, { Qt::Key_Space, " " }, { Qt::Key_Return, "\r" }, { Qt::Key_E, "e" },
     { Qt::Key_A, "a" }, { Qt::Key_N, "n" }, { Qt::Key_Adiaeresis, "ä" }, { Qt::Key_1, "1" },
     { Qt::Key_Backspace, "" }, { Qt::Key_Left, "" }, { Qt::Key_Down, "" }, { Qt::Key_Backtab, "" },
+};
+
+// A right press on a memo opens its context menu, which would take the next press
+// for itself; the user closes it again as soon as it is shown.
+class PopupCloser : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->windowType() == Qt::Popup)
+                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+        }
+        return false;
+    }
 };
 
 }
@@ -42,9 +57,9 @@ QString SoakDriver::Press()
     const Qt::MouseButton button = kButtons[std::uniform_int_distribution(0, 2)(random_)];
     QPoint at;
     // Mostly on a control, sometimes anywhere in the window.
-    std::uniform_int_distribution<int> pick(0, form_.ComponentCount());
-    const int index = pick(random_);
-    auto* control = index < form_.ComponentCount() ? dynamic_cast<TControl*>(form_.Components(index)) : nullptr;
+    const std::vector<TControl*> controls = form_.ComponentsOf<TControl>();
+    const int index = std::uniform_int_distribution<int>(0, int(controls.size()))(random_);
+    TControl* control = index < int(controls.size()) ? controls[size_t(index)] : nullptr;
     if (control && control->Visible()) {
         at = QPoint(control->Left() + std::uniform_int_distribution(0, std::max(0, control->Width() - 1))(random_),
             control->Top() + std::uniform_int_distribution(0, std::max(0, control->Height() - 1))(random_));
@@ -97,14 +112,8 @@ int RunSoak(const char* program, TForm& form, long actions, unsigned seed,
         return 1;
     }
     SoakDriver driver(form, seed);
-    // A right press on a memo opens its context menu in a loop of its own; the user
-    // then closes it again.
-    QTimer closePopups;
-    closePopups.callOnTimeout([] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    closePopups.start(1);
+    PopupCloser closePopups;
+    qApp->installEventFilter(&closePopups);
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < actions; ++i) {
         const QString action = driver.Act();
@@ -115,8 +124,8 @@ int RunSoak(const char* program, TForm& form, long actions, unsigned seed,
             return 1;
         }
     }
-    // Let pending animated clicks and repaints run out before the window goes.
-    QTest::qWait(200);
+    // The repaints the last actions asked for count too.
+    QCoreApplication::processEvents();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s: %ld random actions, seed %u, invariants held, %.1f s (%.0f actions/s)\n", program, actions,
         seed, seconds, actions / seconds);

@@ -60,9 +60,8 @@ void Type(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers, const QStri
 TControl* Focused(const TForm& form)
 {
     QWidget* focus = QApplication::focusWidget();
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TControl*>(form.Components(i));
-        if (control && control->Widget() == focus)
+    for (TControl* control : form.ComponentsOf<TControl>()) {
+        if (control->Widget() == focus)
             return control;
     }
     return nullptr;
@@ -75,6 +74,11 @@ namespace gui {
 bool WaitFor(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition, 1000);
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 
@@ -41,13 +42,26 @@ std::unique_ptr<F> MakeWindow()
     return std::make_unique<F>(nullptr);
 }
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
+// The library's values in test failures as a reader writes them.
+inline void PrintTo(const TFont& font, std::ostream* out)
 {
-    *out << '"' << text.toStdString() << '"';
+    *out << '"' << font.Name.toStdString() << "\" height " << font.Height << " colour " << std::hex << font.Color
+         << std::dec << " style " << font.Style;
+}
+
+template <typename... Args>
+void PrintTo(const TMethod<Args...>& event, std::ostream* out)
+{
+    if (event)
+        *out << "a handler bound to " << event.Data();
+    else
+        *out << "no handler";
 }
 
 namespace gui {
 // Lets events run until the condition holds or a second has passed; says whether it held.
 bool WaitFor(const std::function<bool()>& condition);
+// Runs every event already waiting, so that whatever an action set off has happened:
+// the way to check that an action changed nothing.
+void Settle();
 }

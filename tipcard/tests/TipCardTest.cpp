@@ -44,6 +44,22 @@ struct Ticking {
     const char* count;
 };
 
+const char* NameOf(Toggle toggle)
+{
+    static const char* ways[] = { "Mouse", "SpaceKey", "Program" };
+    return ways[int(toggle)];
+}
+
+void PrintTo(Toggle toggle, std::ostream* out)
+{
+    *out << NameOf(toggle);
+}
+
+void PrintTo(const Ticking& ticking, std::ostream* out)
+{
+    *out << ticking.name;
+}
+
 class TipCardCap : public TipCard, public testing::WithParamInterface<std::tuple<Toggle, Ticking>> {
 protected:
     void Toggle(int n)
@@ -65,8 +81,7 @@ protected:
 
 std::string NameOfTicking(const testing::TestParamInfo<std::tuple<Toggle, Ticking>>& info)
 {
-    static const char* ways[] = { "Mouse", "SpaceKey", "Program" };
-    return std::string(ways[int(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).name;
+    return std::string(NameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
 }
 
 TEST_P(TipCardCap, KeepsAtMostSixAndCountsThem)

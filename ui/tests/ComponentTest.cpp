@@ -86,6 +86,38 @@ TEST(Events, CompareByHandlerAloneAndRunOnTheirObject)
     EXPECT_EQ(one.calls, std::vector<const TWindow*> { &one });
 }
 
+TEST(Events, AreEqualWhenTheSameHandlerRunsOnTheSameObject)
+{
+    TWindow one, two;
+    const TNotifyEvent redOnOne(&one, &TWindow::Red);
+    EXPECT_EQ(redOnOne, TNotifyEvent(&one, &TWindow::Red));
+    EXPECT_NE(redOnOne, TNotifyEvent(&two, &TWindow::Red));
+    EXPECT_NE(redOnOne, TNotifyEvent(&one, &TWindow::Blue));
+    EXPECT_NE(redOnOne, TNotifyEvent());
+    EXPECT_EQ(TNotifyEvent(), TNotifyEvent());
+    EXPECT_FALSE(redOnOne.SameHandler(TNotifyEvent()));
+}
+
+// Unrelated classes whose handlers stand at the same place of their virtual tables:
+// alike in their member pointers' bytes, yet different handlers.
+struct TPanel : TObject {
+    virtual void Show(TObject*) { }
+};
+struct TDialog : TObject {
+    virtual void Show(TObject*) { }
+};
+
+TEST(Events, HandlersOfDifferentClassesDiffer)
+{
+    TPanel panel;
+    TDialog dialog;
+    const TNotifyEvent onPanel(&panel, &TPanel::Show);
+    const TNotifyEvent onDialog(&dialog, &TDialog::Show);
+    EXPECT_FALSE(onPanel.SameHandler(onDialog));
+    EXPECT_TRUE(onDialog.Names(&TDialog::Show));
+    EXPECT_FALSE(onDialog.Names(&TPanel::Show));
+}
+
 TEST(Events, AnEmptyEventNamesNoHandlerAndDoesNothing)
 {
     const TNotifyEvent none;

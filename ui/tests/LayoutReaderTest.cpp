@@ -1,7 +1,6 @@
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
-#include "ui/LayoutReader.h"
 #include "ui/Shape.h"
 
 #include "GuiTest.h"
@@ -20,7 +19,7 @@ public:
         Publish("Shape1MouseDown", &TTestForm::Shape1MouseDown);
         Publish("FormCreate", &TTestForm::FormCreate);
     }
-    void Load(const QByteArray& json) { LayoutReader(*this, "test.json").Read(json); }
+    void Load(const QByteArray& json) { ReadLayout(json, "test.json"); }
 
     TButton* Button1 {};
     TShape* Shape1 {};
@@ -126,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedLayout,
             "test.json: Button1.Checked: TButton has no property 'Checked'" },
         BadLayout { "UnknownWindowProperty", Layout(R"("Colr": "clRed",)"),
             "test.json: Form1.Colr: TTestForm has no property 'Colr'" },
-        BadLayout { "UnknownHandler", Layout("", R"(, "OnMouseDown": "Button1Click")"),
+        BadLayout { "EventOfAnotherKind", Layout("", R"(, "OnMouseDown": "Button1Click")"),
             "test.json: Button1.OnMouseDown: TButton has no property 'OnMouseDown'" },
         BadLayout { "HandlerNotPublished", Layout(R"("OnCreate": "FormShow",)"),
             "test.json: Form1.OnCreate: unknown handler 'FormShow'" },

@@ -16,6 +16,11 @@ struct Case {
     ShapeFigure expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ShapeGeometryOf : public testing::TestWithParam<Case> { };
 
 TEST_P(ShapeGeometryOf, PlacesTheFigureInItsBounds)

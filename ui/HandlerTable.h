@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Events.h"
+
+#include <QString>
+
+#include <map>
+#include <variant>
+
+// The handlers a window class publishes by name, for its stored layout to wire to
+// the controls' events.
+class HandlerTable {
+public:
+    using Handler = std::variant<TNotifyEvent, TMouseEvent>;
+
+    template <class C, typename... Args>
+    void Publish(const QString& name, C* object, void (C::*handler)(Args...))
+    {
+        handlers_[name] = TMethod<Args...>(object, handler);
+    }
+
+    // The handler published under this name, or nullptr.
+    const Handler* Find(const QString& name) const
+    {
+        auto it = handlers_.find(name);
+        return it == handlers_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<QString, Handler> handlers_;
+};
