@@ -34,23 +34,18 @@ bool Eventually(const std::function<bool()>& condition, int timeoutMs)
 
 XServer::XServer()
 {
-    // The first display number whose socket and lock are free; another suite may take
-    // the same one at the same moment, so on a failed start try the next.
-    for (int number = 70;; ++number) {
-        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-            continue;
-        name_ = QString(":%1").arg(number);
-        try {
-            // -noreset keeps the key bindings added for the umlauts when a program exits.
-            xvfb_.Start("Xvfb", { name_, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp" },
-                QProcessEnvironment::systemEnvironment(),
-                [&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; });
-            break;
-        } catch (const std::exception&) {
-            if (number >= 90)
-                throw;
-        }
-    }
+    // Xvfb picks a free display itself and writes its number when it is ready: a number
+    // chosen here could be taken by another server at the same moment, or, with its
+    // socket in the abstract namespace, by one in another root.
+    // -noreset keeps the key bindings added for the umlauts when a program exits.
+    xvfb_.Start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp" },
+        QProcessEnvironment::systemEnvironment(), [&] {
+            xvfb_.Process().waitForReadyRead(50);
+            return xvfb_.Process().canReadLine();
+        });
+    name_ = ":" + QString::fromLatin1(xvfb_.Process().readLine()).trimmed();
+    if (!Eventually([&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; }, 10000))
+        throw std::runtime_error("cannot connect to Xvfb on " + name_.toStdString());
     // Losing the server ends the run; say why in one line instead of Xlib's.
     watchedServer = &xvfb_;
     // A window that vanished under a request (its program died) fails the test that

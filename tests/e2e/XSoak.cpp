@@ -98,9 +98,10 @@ Rules StickGame()
             const QImage screen = game.Grab();
             for (int i = 0; i < 14; ++i) {
                 const bool lying = Has(sticks[i].States(), State::Showing);
-                const QString colour = sticks[i].Description();
-                if (colour != "weiß" && colour != "rot")
-                    return "stick " + QString::number(i + 1) + " is " + colour;
+                const QString said = sticks[i].Description();
+                if (said != "weiß" && said != "rot, markiert")
+                    return "stick " + QString::number(i + 1) + " is said to be " + said;
+                const QString colour = said.section(',', 0, 0);
                 marked += lying && colour == "rot";
                 unmarked += lying && colour == "weiß";
                 const QColor centre = screen.pixelColor(75, kStickTops[i] + 6);
