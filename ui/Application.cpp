@@ -4,10 +4,12 @@
 
 #include "Font.h"
 #include "Form.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -15,19 +17,20 @@
 namespace {
 
 QString programNameForMessages;
-QStringList heldMessages;
+QString displaysForMessages;
+QList<std::pair<QByteArray, QString>> heldMessages;
 
 // While Qt connects to the display, a failure is fatal inside Qt; say it in one
 // line with what to do, instead of Qt's lines and abort. What Qt says on the way
 // is held back and shown only if the connection succeeds.
-void ReportNoDisplay(QtMsgType type, const QMessageLogContext&, const QString& message)
+void ReportNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        heldMessages << message;
+        heldMessages.append({ context.category, message });
         return;
     }
-    std::fprintf(stderr, "%s: cannot open the display '%s'; start it from a desktop session or under xvfb-run\n",
-        qPrintable(programNameForMessages), qgetenv("DISPLAY").constData());
+    std::fprintf(stderr, "%s: cannot open %s; start it from a desktop session or under xvfb-run\n",
+        qPrintable(programNameForMessages), qPrintable(displaysForMessages));
     std::_Exit(2);
 }
 
@@ -36,7 +39,7 @@ void ReportNoDisplay(QtMsgType type, const QMessageLogContext&, const QString& m
 TApplication::TApplication(const char* programName)
     : TComponent(nullptr)
     , programName_(QString::fromLocal8Bit(programName).section('/', -1))
-    , argv_ { const_cast<char*>(programName), nullptr }
+    , argv_ { const_cast<char*>(programName), nullptr, nullptr, nullptr }
 {
 }
 
@@ -48,17 +51,32 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const Desktop desktop = Desktop::FromEnvironment();
+    if (!desktop.Any())
         throw ENoDisplay(qPrintable(programName_
-            + ": no display to show the window on (DISPLAY is not set); start it from a desktop session or under xvfb-run"));
+            + ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+              "start it from a desktop session or under xvfb-run"));
+    platforms_ = desktop.Platforms();
+    if (!platforms_.isEmpty()) {
+        argv_[argc_++] = const_cast<char*>("-platform");
+        argv_[argc_++] = platforms_.data();
+    }
 
     programNameForMessages = programName_;
+    displaysForMessages = desktop.Describe();
     QtMessageHandler previous = qInstallMessageHandler(ReportNoDisplay);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
-    for (const QString& message : std::exchange(heldMessages, {}))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    // Where a platform tried first could not connect and the next one did, what
+    // Qt said about the failed one is no news.
+    QList<QByteArray> failed = platforms_.split(';');
+    failed.resize(std::max<qsizetype>(0, failed.indexOf(QGuiApplication::platformName().toLatin1())));
+    for (const auto& [category, message] : std::exchange(heldMessages, {})) {
+        const bool aboutFailed = !failed.isEmpty()
+            && (category == "qt.qpa.plugin" || failed.contains(category.mid(sizeof("qt.qpa.") - 1)));
+        if (!aboutFailed)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
 
     // Fusion draws 20-pixel buttons and 13-pixel boxes unclipped on every desktop,
     // and follows the palette.

@@ -39,7 +39,9 @@ public:
 private:
     QString programName_;
     int argc_ { 1 };
-    char* argv_[2];
+    // The program's name and, where the desktop decides it, "-platform" and the platforms.
+    char* argv_[4];
+    QByteArray platforms_;
     std::unique_ptr<QApplication> app_;
     TForm* mainForm_ { nullptr };
 };
