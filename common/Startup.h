@@ -10,17 +10,18 @@
 template <class MainForm>
 int RunProgram(int /*argc*/, char** argv)
 {
+    TApplication application(argv[0]);
+    int status = 0;
     try {
-        TApplication application(argv[0]);
         application.Initialize();
         application.CreateForm<MainForm>();
         application.Run();
     } catch (const ENoDisplay& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return 2;
+        status = 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    return application.Finish(status);
 }

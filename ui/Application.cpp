@@ -92,3 +92,15 @@ void TApplication::Run()
     mainForm_->Show();
     app_->exec();
 }
+
+int TApplication::Finish(int status)
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    if (app_ && TeardownCanHang(QGuiApplication::platformName())) {
+        // Everything of ours is freed; what is left is Qt's, and the system frees it.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}

@@ -36,6 +36,10 @@ public:
     // Shows the main window and handles events until it is closed.
     void Run();
 
+    // Frees the windows and gives the program's exit status back. Where Qt's own
+    // teardown can hang (on Wayland), the program ends here, with that status.
+    int Finish(int status);
+
 private:
     QString programName_;
     int argc_ { 1 };

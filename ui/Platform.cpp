@@ -31,3 +31,8 @@ QString Desktop::Describe() const
         displays << QString("the Wayland display '%1'").arg(QString::fromLocal8Bit(wayland));
     return displays.join(" or ");
 }
+
+bool TeardownCanHang(const QString& platformName)
+{
+    return platformName.startsWith("wayland");
+}

@@ -23,3 +23,7 @@ struct Desktop {
     // The displays tried, for a message: "the X display ':0' or the Wayland display 'wayland-0'".
     QString Describe() const;
 };
+
+// Whether the platform Qt runs on can hang in its teardown: Qt 6.4's Wayland client
+// may wait for ever for its event thread, stuck reading from the compositor.
+bool TeardownCanHang(const QString& platformName);
