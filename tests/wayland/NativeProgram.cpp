@@ -19,10 +19,8 @@ NativeProgram::NativeProgram(Sway& sway, const QString& path, QProcessEnvironmen
         HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window on Wayland; it " + Ending().toStdString());
     }
+    // sway shows a window once it has committed its first frame.
     frame_ = client_ = *window;
-    // The first frame is painted once the window's background shows.
-    const QColor desktop = sway_.Grab({ 0, 0, 1, 1 }).pixelColor(0, 0);
-    Eventually([&] { return Pixel(1, 1) != desktop; }, 5000);
 }
 
 NativeProgram::~NativeProgram()

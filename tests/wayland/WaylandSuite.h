@@ -14,11 +14,13 @@ AccessibilityBus& A11y();
 
 // A built program or test program by its path under the build folder ("tipcard/tipcard").
 QString Built(const QString& path);
-// The environment of a Wayland desktop with no X server, with the accessibility bus.
-QProcessEnvironment WaylandEnvironment();
+// The environment of a Wayland desktop with no X server; with a screen reader, the
+// programs publish their accessibility tree on the suite's bus.
+enum class ScreenReader { On, Off };
+QProcessEnvironment WaylandEnvironment(ScreenReader reader = ScreenReader::On);
 
 // Starts one of the built programs by name, natively on the compositor.
-std::unique_ptr<NativeProgram> StartNative(const char* name);
+std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader = ScreenReader::On);
 // The program's window as a screen reader sees it.
 Accessible AccessibleWindow(qint64 pid);
 

@@ -22,20 +22,22 @@ QString Built(const QString& path)
     return PROGRAMS_DIR "/" + path;
 }
 
-QProcessEnvironment WaylandEnvironment()
+QProcessEnvironment WaylandEnvironment(ScreenReader reader)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET" })
         env.remove(name);
     env.insert("WAYLAND_DISPLAY", sway->Socket());
-    accessibility->AddTo(env);
+    env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    if (reader == ScreenReader::On)
+        accessibility->AddTo(env);
     return env;
 }
 
-std::unique_ptr<NativeProgram> StartNative(const char* name)
+std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader)
 {
     HelperProcess::CheckAll();
-    return std::make_unique<NativeProgram>(*sway, Built(QString("%1/%1").arg(name)), WaylandEnvironment());
+    return std::make_unique<NativeProgram>(*sway, Built(QString("%1/%1").arg(name)), WaylandEnvironment(reader));
 }
 
 Accessible AccessibleWindow(qint64 pid)
