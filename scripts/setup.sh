@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation file xfonts-base
           xvfb twm libx11-dev libxtst-dev dbus-daemon at-spi2-core dpkg-dev desktop-file-utils
-          clang libclang-rt-14-dev qt6-wayland sway wayvnc wtype grim)
+          clang libclang-rt-14-dev qt6-wayland sway wayvnc wtype grim weston)
 [ "${1:-}" = "--print" ] && { echo "${packages[*]}"; exit 0; }
 
 missing=()

@@ -13,10 +13,7 @@ namespace {
 // The stored outer size holds: without server-side borders the window is all client area.
 TEST(OnWayland, EachWindowHasItsStoredSize)
 {
-    const std::pair<const char*, QSize> sizes[]
-        = { { "tipcard", { 312, 410 } }, { "stickgame", { 192, 618 } }, { "shapecycle", { 160, 172 } },
-              { "clickswap", { 275, 176 } } };
-    for (const auto& [name, size] : sizes) {
+    for (const auto& [name, size] : kStoredSizes) {
         SCOPED_TRACE(name);
         auto program = StartNative(name);
         EXPECT_EQ(program->Frame().size(), size);

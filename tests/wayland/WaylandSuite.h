@@ -25,6 +25,9 @@ std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader
 Accessible AccessibleWindow(qint64 pid);
 
 inline const char* const kPrograms[] = { "tipcard", "stickgame", "shapecycle", "clickswap" };
+// Each window's stored Width and Height: its outer frame.
+inline const std::pair<const char*, QSize> kStoredSizes[] = { { "tipcard", { 312, 410 } },
+    { "stickgame", { 192, 618 } }, { "shapecycle", { 160, 172 } }, { "clickswap", { 275, 176 } } };
 
 // Colours as the screen shows them.
 inline const QColor kWhite(255, 255, 255);
