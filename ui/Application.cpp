@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -32,6 +31,16 @@ void ReportNoDisplay(QtMsgType type, const QMessageLogContext& context, const QS
     std::fprintf(stderr, "%s: cannot open %s; start it from a desktop session or under xvfb-run\n",
         qPrintable(programNameForMessages), qPrintable(displaysForMessages));
     std::_Exit(2);
+}
+
+// Where a platform tried first could not connect and a later one did, what Qt said
+// about the failed attempt (its plugin's category, or the plugin loader's) is no news.
+bool AboutAFailedPlatform(const QByteArray& category, const QByteArray& platforms)
+{
+    const QList<QByteArray> tried = platforms.split(';');
+    const qsizetype used = tried.indexOf(QGuiApplication::platformName().toLatin1());
+    return used > 0
+        && (category == "qt.qpa.plugin" || tried.first(used).contains(category.mid(qstrlen("qt.qpa."))));
 }
 
 }
@@ -67,14 +76,8 @@ void TApplication::Initialize()
     QtMessageHandler previous = qInstallMessageHandler(ReportNoDisplay);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
-    // Where a platform tried first could not connect and the next one did, what
-    // Qt said about the failed one is no news.
-    QList<QByteArray> failed = platforms_.split(';');
-    failed.resize(std::max<qsizetype>(0, failed.indexOf(QGuiApplication::platformName().toLatin1())));
     for (const auto& [category, message] : std::exchange(heldMessages, {})) {
-        const bool aboutFailed = !failed.isEmpty()
-            && (category == "qt.qpa.plugin" || failed.contains(category.mid(sizeof("qt.qpa.") - 1)));
-        if (!aboutFailed)
+        if (!AboutAFailedPlatform(category, platforms_))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     }
 
