@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     std::optional<Accessible> WindowOf(qint64 pid) const;
 
 private:
+    QTemporaryDir runtime_;
     HelperProcess sessionBus_ { "dbus-daemon" };
     HelperProcess launcher_ { "at-spi-bus-launcher" };
     QString sessionAddress_;
