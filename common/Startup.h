@@ -11,8 +11,9 @@
 template <class MainForm>
 int RunProgram(int /*argc*/, char** argv, const char* desktopEntry = nullptr)
 {
+    TApplication application(argv[0]);
+    int status = 0;
     try {
-        TApplication application(argv[0]);
         application.Initialize();
         if (desktopEntry)
             application.SetDesktopEntry(desktopEntry);
@@ -20,10 +21,10 @@ int RunProgram(int /*argc*/, char** argv, const char* desktopEntry = nullptr)
         application.Run();
     } catch (const ENoDisplay& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return 2;
+        status = 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    return application.Finish(status);
 }

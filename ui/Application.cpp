@@ -4,6 +4,7 @@
 
 #include "Font.h"
 #include "Form.h"
+#include "Platform.h"
 #include "Style.h"
 #include "Translations.h"
 
@@ -18,20 +19,31 @@
 namespace {
 
 QString programNameForMessages;
-QStringList heldMessages;
+QString displaysForMessages;
+QList<std::pair<QByteArray, QString>> heldMessages;
 
 // While Qt connects to the display, a failure is fatal inside Qt; say it in one
 // line with what to do, instead of Qt's lines and abort. What Qt says on the way
 // is held back and shown only if the connection succeeds.
-void ReportNoDisplay(QtMsgType type, const QMessageLogContext&, const QString& message)
+void ReportNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        heldMessages << message;
+        heldMessages.append({ context.category, message });
         return;
     }
-    std::fprintf(stderr, "%s: cannot open the display '%s'; start it from a desktop session or under xvfb-run\n",
-        qPrintable(programNameForMessages), qgetenv("DISPLAY").constData());
+    std::fprintf(stderr, "%s: cannot open %s; start it from a desktop session or under xvfb-run\n",
+        qPrintable(programNameForMessages), qPrintable(displaysForMessages));
     std::_Exit(2);
+}
+
+// Where a platform tried first could not connect and a later one did, what Qt said
+// about the failed attempt (its plugin's category, or the plugin loader's) is no news.
+bool AboutAFailedPlatform(const QByteArray& category, const QByteArray& platforms)
+{
+    const QList<QByteArray> tried = platforms.split(';');
+    const qsizetype used = tried.indexOf(QGuiApplication::platformName().toLatin1());
+    return used > 0
+        && (category == "qt.qpa.plugin" || tried.first(used).contains(category.mid(qstrlen("qt.qpa."))));
 }
 
 }
@@ -39,7 +51,7 @@ void ReportNoDisplay(QtMsgType type, const QMessageLogContext&, const QString& m
 TApplication::TApplication(const char* programName)
     : TComponent(nullptr)
     , programName_(QString::fromLocal8Bit(programName).section('/', -1))
-    , argv_ { const_cast<char*>(programName), nullptr }
+    , argv_ { const_cast<char*>(programName), nullptr, nullptr, nullptr }
 {
 }
 
@@ -51,17 +63,26 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const Desktop desktop = Desktop::FromEnvironment();
+    if (!desktop.Any())
         throw ENoDisplay(qPrintable(programName_
-            + ": no display to show the window on (DISPLAY is not set); start it from a desktop session or under xvfb-run"));
+            + ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+              "start it from a desktop session or under xvfb-run"));
+    platforms_ = desktop.Platforms();
+    if (!platforms_.isEmpty()) {
+        argv_[argc_++] = const_cast<char*>("-platform");
+        argv_[argc_++] = platforms_.data();
+    }
 
     programNameForMessages = programName_;
+    displaysForMessages = desktop.Describe();
     QtMessageHandler previous = qInstallMessageHandler(ReportNoDisplay);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     qInstallMessageHandler(previous);
-    for (const QString& message : std::exchange(heldMessages, {}))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    for (const auto& [category, message] : std::exchange(heldMessages, {})) {
+        if (!AboutAFailedPlatform(category, platforms_))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
 
     QApplication::setStyle(new TDesktopStyle);
     SubstituteMissingFonts();
@@ -86,4 +107,16 @@ void TApplication::Run()
         return;
     mainForm_->Show();
     app_->exec();
+}
+
+int TApplication::Finish(int status)
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    if (app_ && TeardownCanHang(QGuiApplication::platformName())) {
+        // Everything of ours is freed; what is left is Qt's, and the system frees it.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -41,10 +41,16 @@ public:
     // Shows the main window and handles events until it is closed.
     void Run();
 
+    // Frees the windows and gives the program's exit status back. Where Qt's own
+    // teardown can hang (on Wayland), the program ends here, with that status.
+    int Finish(int status);
+
 private:
     QString programName_;
     int argc_ { 1 };
-    char* argv_[2];
+    // The program's name and, where the desktop decides it, "-platform" and the platforms.
+    char* argv_[4];
+    QByteArray platforms_;
     std::unique_ptr<QApplication> app_;
     TForm* mainForm_ { nullptr };
 };

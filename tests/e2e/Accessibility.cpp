@@ -137,6 +137,9 @@ AccessibilityBus::AccessibilityBus()
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionAddress_);
     env.insert("XDG_RUNTIME_DIR", runtime_.path());
     env.remove("DISPLAY");
+    // The launcher puts the accessibility bus's socket in the runtime folder, at a path
+    // every launcher of the user shares: a second suite would take it over.
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());
     // Ready once it owns its name: a call to the name before that would have the bus
     // start a second launcher, and the one that loses the name quits.
     launcher_.Start("/usr/libexec/at-spi-bus-launcher", { "--launch-immediately" }, env,

@@ -9,6 +9,7 @@ trap 'rm -rf "$work"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/*.deb)
+dpkg-deb -f "$deb" Suggests | grep -qw qt6-wayland || { echo "the package does not suggest qt6-wayland"; exit 1; }
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"

@@ -1,0 +1,109 @@
+#include "WaylandSuite.h"
+
+#include "XServer.h"
+
+#include <QTemporaryDir>
+
+// Which desktop a program shows its window on, where the environment names an X
+// server (on a Wayland desktop, Xwayland), a Wayland compositor, both or neither.
+
+namespace {
+
+enum class Shown { OnX, OnWayland };
+
+struct Choice {
+    const char* name;
+    QStringList variables;  // NAME=value; "X" stands for the suite's X server
+    Shown shown;
+};
+
+class PlatformChoice : public testing::Test {
+protected:
+    static void SetUpTestSuite() { x = new XServer; }
+    static void TearDownTestSuite()
+    {
+        delete x;
+        x = nullptr;
+    }
+
+    static QProcessEnvironment EnvironmentWith(const QStringList& variables)
+    {
+        QProcessEnvironment env = WaylandEnvironment(ScreenReader::Off);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        for (const QString& variable : variables) {
+            const QString value = variable.section('=', 1);
+            env.insert(variable.section('=', 0, 0), value == "X" ? x->DisplayName() : value);
+        }
+        return env;
+    }
+
+    static inline XServer* x = nullptr;
+    static inline QTemporaryDir runtime;
+};
+
+// Only on an X server does a window stand where its layout puts it: with both, X wins;
+// the user's own QT_QPA_PLATFORM wins over that; an X server named but not there
+// leaves the compositor, without a word about it.
+TEST_F(PlatformChoice, AnXServerFirstThenTheCompositorAndTheUsersChoiceAlways)
+{
+    const Choice choices[] = {
+        { "an X server and a compositor", { "DISPLAY=X" }, Shown::OnX },
+        { "the user's choice", { "DISPLAY=X", "QT_QPA_PLATFORM=wayland" }, Shown::OnWayland },
+        { "an X server that is not there", { "DISPLAY=:4999" }, Shown::OnWayland },
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        QProcess game;
+        game.setProcessEnvironment(EnvironmentWith(choice.variables));
+        game.start(Built("stickgame/stickgame"), QStringList {});
+        ASSERT_TRUE(game.waitForStarted());
+        XWindow onX = 0;
+        std::optional<QRect> onWayland;
+        ASSERT_TRUE(Eventually(
+            [&] {
+                onX = x->WindowOf(game.processId());
+                onWayland = Compositor().WindowOf(game.processId());
+                return onX || onWayland;
+            },
+            10000))
+            << "no window: " << game.readAllStandardError().toStdString();
+        if (choice.shown == Shown::OnX) {
+            ASSERT_TRUE(onX) << "it is on Wayland";
+            EXPECT_EQ(x->Geometry(onX), QRect(758, 48, 192, 618));
+            x->Close(onX);
+        } else {
+            ASSERT_TRUE(onWayland) << "it is on X";
+            Compositor().Command(QString("[pid=%1] kill").arg(game.processId()));
+        }
+        ASSERT_TRUE(game.waitForFinished(5000)) << "the close did not end it";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_EQ(game.readAllStandardError(), "");
+    }
+}
+
+// With no display to show the window on, one line says what was tried, and status 2.
+TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        { {}, "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" },
+        { { "WAYLAND_DISPLAY=/nonexistent/wayland-9" }, "cannot open the Wayland display '/nonexistent/wayland-9'" },
+        { { "DISPLAY=:4999", "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
+            "cannot open the X display ':4999' or the Wayland display '/nonexistent/wayland-9'" },
+    };
+    for (const auto& [variables, said] : cases) {
+        SCOPED_TRACE(said);
+        QProcessEnvironment env = EnvironmentWith(variables);
+        if (!variables.join(' ').contains("WAYLAND_DISPLAY"))
+            env.remove("WAYLAND_DISPLAY");
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(Built("stickgame/stickgame"), QStringList {});
+        ASSERT_TRUE(game.waitForFinished(5000));
+        EXPECT_EQ(game.exitCode(), 2);
+        EXPECT_EQ(game.readAllStandardError().toStdString(),
+            std::string("stickgame: ") + said + "; start it from a desktop session or under xvfb-run\n");
+    }
+}
+
+}

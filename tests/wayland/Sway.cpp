@@ -1,0 +1,236 @@
+#include "Sway.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include <unistd.h>
+
+namespace {
+
+// sway will not run as root; the suite then runs it, and wayvnc, as nobody.
+constexpr uid_t kNobody = 65534;
+
+constexpr const char* kConfig = "xwayland disable\n"
+                                "default_border none\n"
+                                "for_window [app_id=\".*\"] floating enable\n"
+                                "output HEADLESS-1 resolution 1024x768 position 0 0 scale 1\n";
+
+enum Request : quint32 { RunCommand = 0, GetTree = 4, GetSeats = 101 };
+
+// The command line that runs the program as an unprivileged user where the suite runs as root.
+std::pair<QString, QStringList> Unprivileged(const QString& program, const QStringList& arguments)
+{
+    if (geteuid() != 0)
+        return { program, arguments };
+    return { "setpriv",
+        QStringList { "--reuid=" + QString::number(kNobody), "--regid=" + QString::number(kNobody), "--clear-groups",
+            program }
+            + arguments };
+}
+
+// The one file in the folder whose name matches, or an empty string.
+QString Find(const QString& folder, const QString& pattern)
+{
+    const QStringList found = QDir(folder).entryList({ pattern }, QDir::System | QDir::Files);
+    return found.size() == 1 ? folder + '/' + found.front() : QString();
+}
+
+std::optional<QRect> FindWindow(const QJsonObject& node, qint64 pid)
+{
+    if (node.value("pid").toInteger() == pid && node.value("visible").toBool()) {
+        const QJsonObject rect = node.value("rect").toObject();
+        return QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+            rect.value("height").toInt());
+    }
+    for (const char* children : { "nodes", "floating_nodes" }) {
+        for (const QJsonValue child : node.value(children).toArray()) {
+            if (auto found = FindWindow(child.toObject(), pid))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+QProcessEnvironment ToolEnvironment(const QString& socket)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("WAYLAND_DISPLAY", socket);
+    // Its own runtime folder: the compositor's belongs to another user.
+    static const QTemporaryDir runtime;
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    return env;
+}
+
+}
+
+QByteArray RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    const bool ended = tool.waitForFinished(10000);
+    if (ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
+        return tool.readAllStandardOutput();
+    HelperProcess::CheckAll();
+    const QString words = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed().section('\n', -1);
+    QString how = !ended                        ? "did not end in 10 s"
+        : tool.error() == QProcess::FailedToStart ? "could not start (" + tool.errorString() + ")"
+                                                  : "exited with status " + QString::number(tool.exitCode());
+    throw std::runtime_error((program + ' ' + arguments.join(' ') + ' ' + how + ": " + words).toStdString());
+}
+
+Sway::Sway()
+{
+    if (!runtime_.isValid())
+        throw std::runtime_error("cannot make a runtime folder for sway");
+    const QString config = runtime_.filePath("config");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kConfig) < 0)
+        throw std::runtime_error("cannot write sway's configuration");
+    file.close();
+    if (geteuid() == 0
+        && (chown(qPrintable(runtime_.path()), kNobody, kNobody) != 0 || chown(qPrintable(config), kNobody, kNobody) != 0))
+        throw std::runtime_error("cannot give sway's runtime folder to nobody");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SWAYSOCK" })
+        env.remove(name);
+    env.insert("WLR_BACKENDS", "headless");
+    env.insert("WLR_RENDERER", "pixman");
+    env.insert("WLR_LIBINPUT_NO_DEVICES", "1");
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());
+    env.insert("HOME", runtime_.path());
+    const auto [program, arguments] = Unprivileged("sway", { "--config", config });
+    QString ipcSocket;
+    sway_.Start(program, arguments, env, [&] {
+        socket_ = Find(runtime_.path(), "wayland-[0-9]");
+        ipcSocket = Find(runtime_.path(), "sway-ipc.*.sock");
+        return !socket_.isEmpty() && !ipcSocket.isEmpty();
+    });
+    ipc_.connectToServer(ipcSocket);
+    if (!ipc_.waitForConnected(5000))
+        throw std::runtime_error("cannot talk to sway: " + ipc_.errorString().toStdString());
+
+    // wayvnc gives the seat its virtual pointer and keyboard, and holds them while it runs.
+    env.insert("WAYLAND_DISPLAY", socket_);
+    const auto [vnc, vncArguments] = Unprivileged("wayvnc", { "--unix-socket", runtime_.filePath("vnc") });
+    vnc_.Start(vnc, vncArguments, env, [&] {
+        const QJsonArray seats = Ask(GetSeats).array();
+        return !seats.isEmpty() && seats.first()["capabilities"].toInt() == 3;
+    });
+}
+
+Sway::~Sway()
+{
+    ipc_.abort();
+    vnc_.Stop();
+    sway_.Stop();
+}
+
+QJsonDocument Sway::Ask(quint32 type, const QByteArray& payload)
+{
+    // sway's IPC: "i3-ipc", the payload's length and the type in the host's byte order, the payload.
+    constexpr qsizetype kHeader = 6 + 2 * sizeof(quint32);
+    const quint32 numbers[2] = { quint32(payload.size()), type };
+    ipc_.write(QByteArray("i3-ipc") + QByteArray(reinterpret_cast<const char*>(numbers), sizeof numbers) + payload);
+    ipc_.flush();
+    const auto read = [&](qsizetype size) {
+        while (ipc_.bytesAvailable() < size) {
+            if (!ipc_.waitForReadyRead(5000)) {
+                HelperProcess::CheckAll();
+                throw std::runtime_error("sway did not answer: " + ipc_.errorString().toStdString());
+            }
+        }
+        return ipc_.read(size);
+    };
+    const QByteArray header = read(kHeader);
+    quint32 length = 0;
+    std::memcpy(&length, header.constData() + 6, sizeof length);
+    return QJsonDocument::fromJson(read(length));
+}
+
+void Sway::Command(const QString& command)
+{
+    for (const QJsonValue result : Ask(RunCommand, command.toUtf8()).array()) {
+        if (!result["success"].toBool())
+            throw std::runtime_error(("sway refused '" + command + "': " + result["error"].toString()).toStdString());
+    }
+}
+
+std::optional<QRect> Sway::WindowOf(qint64 pid)
+{
+    return FindWindow(Ask(GetTree).object(), pid);
+}
+
+void Sway::MoveTo(QPoint screen)
+{
+    Command(QString("seat seat0 cursor set %1 %2").arg(screen.x()).arg(screen.y()));
+}
+
+void Sway::Press(int button)
+{
+    Command(QString("seat seat0 cursor press button%1").arg(button));
+}
+
+void Sway::Release(int button)
+{
+    Command(QString("seat seat0 cursor release button%1").arg(button));
+}
+
+void Sway::SeparateFromLastClick(QPoint screen)
+{
+    // A second click on the same spot within the double-click time would be a double
+    // click: that time has to pass, there is nothing else to wait for.
+    if ((screen - lastClick_).manhattanLength() < 10 && sinceLastClick_.isValid() && sinceLastClick_.elapsed() < 450)
+        QThread::msleep(450 - sinceLastClick_.elapsed());
+}
+
+void Sway::Click(QPoint screen, int button)
+{
+    SeparateFromLastClick(screen);
+    MoveTo(screen);
+    Press(button);
+    Release(button);
+    lastClick_ = screen;
+    sinceLastClick_.start();
+}
+
+void Sway::DoubleClick(QPoint screen, int button)
+{
+    SeparateFromLastClick(screen);
+    MoveTo(screen);
+    for (int i = 0; i < 2; ++i) {
+        Press(button);
+        Release(button);
+    }
+    lastClick_ = screen;
+    sinceLastClick_.start();
+}
+
+void Sway::Type(const QStringList& arguments)
+{
+    RunTool("wtype", arguments, ToolEnvironment(socket_));
+}
+
+QImage Sway::Grab(const QRect& area)
+{
+    const QString geometry = QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    const QImage image
+        = QImage::fromData(RunTool("grim", { "-g", geometry, "-t", "ppm", "-" }, ToolEnvironment(socket_)), "PPM");
+    if (image.isNull())
+        throw std::runtime_error("grim gave no picture of " + geometry.toStdString());
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void Sway::SetScale(int scale)
+{
+    Command(QString("output HEADLESS-1 scale %1").arg(scale));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "HelperProcess.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A private, headless sway compositor with a seat that has a pointer and a keyboard
+// (wayvnc's virtual ones), real input through the seat, and the screen read back. It
+// runs as an unprivileged user when the suite runs as root, since sway refuses root.
+// Every window floats where sway puts it (centred), without server-side borders.
+class Sway {
+public:
+    Sway();
+    ~Sway();
+    Sway(const Sway&) = delete;
+    Sway& operator=(const Sway&) = delete;
+
+    // The absolute path of the compositor's socket, for WAYLAND_DISPLAY.
+    QString Socket() const { return socket_; }
+
+    // Sends a command ("seat seat0 cursor set 10 20"); throws when sway refuses it.
+    void Command(const QString& command);
+    // A request of another kind (e.g. 4, the tree), answered as JSON.
+    QJsonDocument Ask(quint32 type, const QByteArray& payload = {});
+
+    // The outer bounds of the window of the process with this id, or nothing while it
+    // has none on the screen.
+    std::optional<QRect> WindowOf(qint64 pid);
+
+    void MoveTo(QPoint screen);
+    void Press(int button);
+    void Release(int button);
+    void Click(QPoint screen, int button = 1);
+    void DoubleClick(QPoint screen, int button = 1);
+    // Moves the pointer where no window stands, so that the screen shows no cursor and
+    // no control under it.
+    void Park() { MoveTo({ 1, 1 }); }
+
+    // Types through a virtual keyboard of its own, as wtype takes them: text, or
+    // {"-M", "alt", "e", "-m", "alt"}, or {"-k", "Tab"}. Goes to the focused window.
+    void Type(const QStringList& arguments);
+
+    // A part of the screen, at the output's scale (twice the pixels at scale 2).
+    QImage Grab(const QRect& area);
+    void SetScale(int scale);
+
+private:
+    // A press here now would make a double click of the last one: let its time pass.
+    void SeparateFromLastClick(QPoint screen);
+
+    QTemporaryDir runtime_;
+    QString socket_;
+    HelperProcess sway_ { "sway" };
+    HelperProcess vnc_ { "wayvnc" };
+    QLocalSocket ipc_;
+    QPoint lastClick_;
+    QElapsedTimer sinceLastClick_;
+};
+
+// Runs a one-shot tool (grim, wtype) to its end; its output, or an exception with the
+// tool's own last words.
+QByteArray RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);

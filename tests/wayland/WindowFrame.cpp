@@ -1,0 +1,161 @@
+#include "WaylandSuite.h"
+
+#include "XServer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+// The window's frame and scale on Wayland: the stored Width and Height are the outer
+// frame, whoever draws it, at every scale.
+
+namespace {
+
+// shapecycle's figure: 39 by 46 pixels at (33, 7) of the client area, outlined in black.
+constexpr QPoint kFigure(33, 7);
+constexpr int kFigureWidth = 39;
+
+// The top-left corner of the figure in the image: the first run of black as wide as its
+// top edge (no letter of a title is that wide), or nothing.
+std::optional<QPoint> FindFigure(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = image.pixelColor(x, y) == kBlack ? run + 1 : 0;
+            if (run == kFigureWidth)
+                return QPoint(x - run + 1, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// A headless weston: like GNOME's mutter, it has every program draw its own frame from
+// the start and lets it choose its size. It has no seat, so no input.
+class Weston {
+public:
+    Weston()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET" })
+            env.remove(name);
+        env.insert("XDG_RUNTIME_DIR", runtime_.path());
+        env.insert("HOME", runtime_.path());
+        weston_.Start("weston",
+            { "--backend=headless-backend.so", "--socket=wayland-weston", "--no-config", "--idle-time=0" }, env,
+            [&] { return QFile::exists(Socket()); });
+    }
+    QString Socket() const { return runtime_.filePath("wayland-weston"); }
+
+private:
+    QTemporaryDir runtime_;
+    HelperProcess weston_ { "weston" };
+};
+
+// The outer frame a program last announced to the compositor (its window geometry),
+// from Wayland's own log of the requests it sent.
+QSize LastWindowGeometry(const QByteArray& log)
+{
+    static const QRegularExpression request(R"(set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
+    QSize last;
+    for (const QRegularExpressionMatch& match : request.globalMatch(QString::fromLatin1(log)))
+        last = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    return last;
+}
+
+// Where every program draws its own frame, Qt draws it inside the stored size: the
+// client area is what the frame leaves, as under an X window manager.
+TEST(FrameOnWayland, WhereEveryProgramDrawsItsFrameTheStoredSizeIsTheFrame)
+{
+    Weston weston;
+    const QTemporaryDir runtime;
+    for (const auto& [name, size] : kStoredSizes) {
+        SCOPED_TRACE(name);
+        QProcessEnvironment env = WaylandEnvironment(ScreenReader::Off);
+        env.insert("WAYLAND_DISPLAY", weston.Socket());
+        env.insert("WAYLAND_DEBUG", "client");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(Built(QString("%1/%1").arg(name)), QStringList {});
+        QByteArray log;
+        EXPECT_TRUE(Eventually(
+            [&] {
+                program.waitForReadyRead(10);
+                log += program.readAll();
+                return LastWindowGeometry(log) == size;
+            },
+            5000))
+            << "its frame is " << LastWindowGeometry(log).width() << " by " << LastWindowGeometry(log).height();
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+// sway asks for the frame once the window shows, keeping the window's size: Qt draws
+// the frame inside it, and the controls answer in the client area it leaves.
+TEST(FrameOnWayland, AFrameAskedForLaterAndTheControlsInsideIt)
+{
+    auto cycle = StartNative("shapecycle");
+    Compositor().Command(QString("[pid=%1] border csd").arg(cycle->Pid()));
+    std::optional<QPoint> figure;
+    ASSERT_TRUE(Eventually([&] {
+        Compositor().Park();
+        figure = FindFigure(Compositor().Grab(cycle->Frame()));
+        return figure && *figure != kFigure;
+    })) << "no frame drawn";
+    const QPoint frame = *figure - kFigure;
+    EXPECT_GT(frame.y(), frame.x()) << "a title bar above";
+    EXPECT_EQ(Compositor().WindowOf(cycle->Pid())->size(), QSize(160, 172));
+
+    // The frame's bottom as wide as its sides.
+    cycle->SetClient(QRect(cycle->Frame().topLeft() + frame,
+        cycle->Frame().size() - QSize(2 * frame.x(), frame.y() + frame.x())));
+    cycle->Click(52, 82);
+    EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
+        << "the figure did not turn into a square";
+    EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
+}
+
+// How many 2 by 2 blocks of the area are not of one colour: none where a picture
+// drawn at the old size was blown up, many where it was drawn at the new one.
+int FineBlocks(const QImage& image)
+{
+    int fine = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            fine += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+        }
+    }
+    return fine;
+}
+
+class ScaleTwo : public testing::Test {
+protected:
+    void SetUp() override { Compositor().SetScale(2); }
+    void TearDown() override { Compositor().SetScale(1); }
+};
+
+TEST_F(ScaleTwo, TheWindowKeepsItsSizeAndIsDrawnWithTheFinerPixels)
+{
+    auto cycle = StartNative("shapecycle");
+    EXPECT_EQ(cycle->Frame().size(), QSize(160, 172));
+    // The figure: 78 by 92 screen pixels, its outline 2 pixels wide.
+    QImage client;
+    ASSERT_TRUE(Eventually([&] {
+        client = cycle->Grab();
+        return client.size() == QSize(320, 344) && client.pixelColor(67, 15) == kBlack
+            && client.pixelColor(68, 16) == kWhite;
+    })) << "a " << client.width() << " by " << client.height() << " picture, not drawn at scale 2";
+    EXPECT_EQ(client.pixelColor(66, 14), kBlack);
+    EXPECT_EQ(client.pixelColor(66 + 77, 14 + 91), kBlack);
+    EXPECT_NE(client.pixelColor(66 + 78, 14 + 92), kBlack);
+    EXPECT_GT(FineBlocks(client.copy(44, 144, 122, 40)), 20) << "the caption of \"ändern\" was blown up";
+    // The pointer goes in the window's own units.
+    cycle->Click(52, 82);
+    EXPECT_TRUE(Eventually([&] { return cycle->Grab().pixelColor(66 + 38, 14) != kBlack; }));
+    EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the environment says about the desktops a program can show its window on.
+struct Desktop {
+    QByteArray platform;  // QT_QPA_PLATFORM: the user's own choice of Qt platform
+    QByteArray x;         // DISPLAY: an X server
+    QByteArray wayland;   // WAYLAND_DISPLAY: a Wayland compositor
+
+    static Desktop FromEnvironment();
+
+    // Whether there is anything to show a window on.
+    bool Any() const { return !platform.isEmpty() || !x.isEmpty() || !wayland.isEmpty(); }
+
+    // The Qt platforms to try, in order, as QApplication's -platform takes them: an X
+    // server first, since only there does a window stand where its layout puts it (a
+    // Wayland compositor places windows itself), and Wayland where X is missing or
+    // cannot be opened. Empty where the user's QT_QPA_PLATFORM decides.
+    QByteArray Platforms() const;
+
+    // The displays tried, for a message: "the X display ':0' or the Wayland display 'wayland-0'".
+    QString Describe() const;
+};
+
+// Whether the platform Qt runs on can hang in its teardown: Qt 6.4's Wayland client
+// may wait for ever for its event thread, stuck reading from the compositor.
+bool TeardownCanHang(const QString& platformName);
