@@ -6,13 +6,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
-// The top-level widget: keeps the outer frame at the stored size once the desktop
-// tells its decorations, and presses buttons by their accelerator letters.
+// The top-level widget: gives the outer frame the stored size once the desktop tells
+// its decorations, and presses buttons by their accelerator letters.
 class TForm::Window : public QWidget {
 public:
     explicit Window(TForm& form)
@@ -21,18 +23,26 @@ public:
         setAutoFillBackground(true);
     }
 
-    void FitFrame()
+    // The program set the bounds: they hold again, over any size the user chose.
+    void ApplyStoredSize()
     {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QSize client(std::max(0, form_.Width() - frame.left() - frame.right()),
-            std::max(0, form_.Height() - frame.top() - frame.bottom()));
-        if (size() != client)
-            resize(client);
+        userSized_ = false;
+        FitFrame();
     }
 
 protected:
+    // Decorations arrive, or change, with a move from the window manager.
     void showEvent(QShowEvent*) override { FitFrame(); }
     void moveEvent(QMoveEvent*) override { FitFrame(); }
+
+    // A size from the window system that was never asked for is the user's or the
+    // window manager's (a resize, maximizing): from then on it holds. Echoes of our
+    // own earlier requests can still arrive after a newer one and do not count.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (event->spontaneous() && std::ranges::find(asked_, event->size()) == asked_.end())
+            userSized_ = true;
+    }
 
     // Keys the focused control left unused. Qt itself answers Alt with the
     // lower-case letter; the plain letter, either case, with or without Alt, is ours.
@@ -46,7 +56,23 @@ protected:
     }
 
 private:
+    void FitFrame()
+    {
+        if (userSized_)
+            return;
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize client(std::max(0, form_.Width() - frame.left() - frame.right()),
+            std::max(0, form_.Height() - frame.top() - frame.bottom()));
+        if (size() == client)
+            return;
+        std::shift_right(asked_.begin(), asked_.end(), 1);
+        asked_.front() = client;
+        resize(client);
+    }
+
     TForm& form_;
+    bool userSized_ { false };
+    std::array<QSize, 4> asked_;
 };
 
 namespace {
@@ -118,7 +144,7 @@ int TForm::ClientHeight() const
 void TForm::BoundsChanged()
 {
     window_->move(PlaceOnScreen(QRect(Left(), Top(), Width(), Height())));
-    window_->FitFrame();
+    window_->ApplyStoredSize();
 }
 
 void TForm::SetVisible(bool visible)

@@ -65,6 +65,20 @@ quint64 Accessible::States() const
     return words.size() < 2 ? 0 : quint64(words[0]) | quint64(words[1]) << 32;
 }
 
+QRect Accessible::Extents() const
+{
+    constexpr uint kScreenCoordinates = 0;
+    const QDBusMessage reply = Call("org.a11y.atspi.Component", "GetExtents", { kScreenCoordinates });
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    int x = 0, y = 0, width = 0, height = 0;
+    const QDBusArgument box = reply.arguments().first().value<QDBusArgument>();
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QRect(x, y, width, height);
+}
+
 bool Accessible::Is(State state) const
 {
     return States() >> unsigned(state) & 1u;

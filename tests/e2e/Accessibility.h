@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,6 +32,8 @@ public:
     QString Text() const;
     // The children with this role, in the order the window holds them.
     std::vector<Accessible> ChildrenWithRole(const QString& role) const;
+    // Where the object stands on the screen, as its program reports it.
+    QRect Extents() const;
     // The names of the actions the object offers (AT-SPI's Action interface).
     QStringList Actions() const;
     // Performs the action of this name, as a screen reader or a switch does; whether

@@ -58,6 +58,9 @@ XServer::XServer()
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("Xvfb has no XTEST extension");
+    // A window manager grabs the server while the user resizes a window; the test is
+    // the user's hand and must go on through it.
+    XTestGrabControl(display_, True);
     // Keys the US map lacks are bound now, before any program reads the map.
     for (unsigned long keysym : { XK_adiaeresis, XK_odiaeresis, XK_udiaeresis, XK_ssharp })
         KeycodeOf(keysym);
@@ -134,6 +137,30 @@ QRect XServer::FrameOf(XWindow window) const
     XGetWindowAttributes(display_, top, &attributes);
     return QRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
         attributes.height + 2 * attributes.border_width);
+}
+
+bool XServer::Viewable(XWindow window) const
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+QRect XServer::Topmost() const
+{
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    QRect topmost;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+        // Children come in stacking order, bottom first.
+        for (unsigned int i = count; i-- > 0 && topmost.isNull();) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
+                topmost = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+        }
+    }
+    if (children)
+        XFree(children);
+    return topmost;
 }
 
 QRect XServer::Geometry(XWindow window) const

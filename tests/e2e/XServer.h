@@ -34,6 +34,12 @@ public:
     // The outer frame around it that a window manager draws (the window itself without one).
     QRect FrameOf(XWindow window) const;
 
+    // Whether the window is mapped and not hidden inside an unmapped one (iconified).
+    bool Viewable(XWindow window) const;
+    // The topmost mapped window standing on the root: the last one a window manager
+    // put up, such as an icon.
+    QRect Topmost() const;
+
     void MoveTo(QPoint screen);
     void Press(int button);
     void Release(int button);
