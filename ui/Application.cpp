@@ -5,6 +5,7 @@
 #include "Font.h"
 #include "Form.h"
 #include "Platform.h"
+#include "PlatformStart.h"
 #include "Style.h"
 #include "Translations.h"
 
@@ -14,39 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
-
-namespace {
-
-QString programNameForMessages;
-QString displaysForMessages;
-QList<std::pair<QByteArray, QString>> heldMessages;
-
-// While Qt connects to the display, a failure is fatal inside Qt; say it in one
-// line with what to do, instead of Qt's lines and abort. What Qt says on the way
-// is held back and shown only if the connection succeeds.
-void ReportNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        heldMessages.append({ context.category, message });
-        return;
-    }
-    std::fprintf(stderr, "%s: cannot open %s; start it from a desktop session or under xvfb-run\n",
-        qPrintable(programNameForMessages), qPrintable(displaysForMessages));
-    std::_Exit(2);
-}
-
-// Where a platform tried first could not connect and a later one did, what Qt said
-// about the failed attempt (its plugin's category, or the plugin loader's) is no news.
-bool AboutAFailedPlatform(const QByteArray& category, const QByteArray& platforms)
-{
-    const QList<QByteArray> tried = platforms.split(';');
-    const qsizetype used = tried.indexOf(QGuiApplication::platformName().toLatin1());
-    return used > 0
-        && (category == "qt.qpa.plugin" || tried.first(used).contains(category.mid(qstrlen("qt.qpa."))));
-}
-
-}
 
 TApplication::TApplication(const char* programName)
     : TComponent(nullptr)
@@ -74,15 +42,9 @@ void TApplication::Initialize()
         argv_[argc_++] = platforms_.data();
     }
 
-    programNameForMessages = programName_;
-    displaysForMessages = desktop.Describe();
-    QtMessageHandler previous = qInstallMessageHandler(ReportNoDisplay);
+    PlatformStart start(programName_, desktop, platforms_);
     app_ = std::make_unique<QApplication>(argc_, argv_);
-    qInstallMessageHandler(previous);
-    for (const auto& [category, message] : std::exchange(heldMessages, {})) {
-        if (!AboutAFailedPlatform(category, platforms_))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
+    start.Succeeded();
 
     QApplication::setStyle(new TDesktopStyle);
     SubstituteMissingFonts();
