@@ -59,7 +59,7 @@ QString Accessible::Role() const
 quint64 Accessible::States() const
 {
     const QDBusMessage reply = Call(kAccessible, "GetState");
-    if (reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return 0;
     const QList<uint> words = qdbus_cast<QList<uint>>(reply.arguments().first());
     return words.size() < 2 ? 0 : quint64(words[0]) | quint64(words[1]) << 32;
@@ -87,8 +87,9 @@ bool Accessible::Is(State state) const
 std::vector<Accessible> Accessible::Children() const
 {
     std::vector<Accessible> children;
+    // An error (the object went away) carries a text, not the list.
     const QDBusMessage reply = Call(kAccessible, "GetChildren");
-    if (reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return children;
     const QDBusArgument list = reply.arguments().first().value<QDBusArgument>();
     list.beginArray();
