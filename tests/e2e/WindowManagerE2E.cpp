@@ -2,31 +2,33 @@
 
 namespace {
 
+// twm runs for each test: it frames windows with a title bar and a border.
+class WindowManager : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", X().DisplayName());
+        twm.Start("twm", {}, env, [] { return X().WindowManagerRunning(); });
+    }
+    void TearDown() override { HelperProcess::CheckAll(); }
+
+    HelperProcess twm { "twm" };
+};
+
 // With a window manager that frames windows, the stored Left, Top, Width and Height
 // are the outer frame; the client area is what the decorations leave.
-TEST(WindowManager, TheStoredBoundsAreTheOuterFrame)
+TEST_F(WindowManager, TheStoredBoundsAreTheOuterFrame)
 {
-    HelperProcess twm("twm");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", X().DisplayName());
-    twm.Start("twm", {}, env, [] { return X().WindowManagerRunning(); });
-    {
-        auto game = Start("stickgame");
-        const XWindow window = game->Window();
-        EXPECT_TRUE(Eventually([&] { return X().FrameOf(window) == QRect(758, 48, 192, 618); }))
-            << "frame " << X().FrameOf(window).x() << ',' << X().FrameOf(window).y() << ' '
-            << X().FrameOf(window).width() << 'x' << X().FrameOf(window).height() << "; " << twm.Verdict().toStdString();
-        const QRect client = X().Geometry(window);
-        EXPECT_LT(client.width(), 192);
-        EXPECT_LT(client.height(), 618);
-        EXPECT_EQ(game->Close(), 0);
-    }
-    HelperProcess::CheckAll();
+    auto game = Start("stickgame");
+    const XWindow window = game->Window();
+    EXPECT_TRUE(Eventually([&] { return X().FrameOf(window) == QRect(758, 48, 192, 618); }))
+        << "frame " << ::testing::PrintToString(X().FrameOf(window)) << "; " << twm.Verdict().toStdString();
+    const QRect client = X().Geometry(window);
+    EXPECT_LT(client.width(), 192);
+    EXPECT_LT(client.height(), 618);
+    EXPECT_EQ(game->Close(), 0);
 }
-
-}
-
-namespace {
 
 // Stands in for the user's hand on twm's decorations: buttons at both ends of the
 // title bar, iconify on the left and resize on the right.
@@ -62,53 +64,46 @@ void ResizeWithTwm(XWindow window, QPoint by)
 // A size the user gives the window holds when it is moved, iconified and brought
 // back; the window's own reading of its place and size (as a screen reader gets it)
 // shows it has seen each step, so a snap back could not still be on its way.
-TEST(WindowManager, TheUsersSizeHolds)
+TEST_F(WindowManager, TheUsersSizeHolds)
 {
-    HelperProcess twm("twm");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", X().DisplayName());
-    twm.Start("twm", {}, env, [] { return X().WindowManagerRunning(); });
-    {
-        auto game = Start("stickgame");
-        const XWindow window = game->Window();
-        ASSERT_TRUE(Eventually([&] { return X().FrameOf(window) == QRect(758, 48, 192, 618); }));
-        const Accessible reader = AccessibleWindow(*game);
-        const auto seen = [&](const char* step) {
-            const QRect client = X().Geometry(window);
-            return Eventually([&] { return reader.Extents() == client; })
-                ? ::testing::AssertionSuccess()
-                : ::testing::AssertionFailure() << "after " << step << " the window says "
-                                                << ::testing::PrintToString(reader.Extents())
-                                                << ", the screen shows " << ::testing::PrintToString(client);
-        };
+    auto game = Start("stickgame");
+    const XWindow window = game->Window();
+    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window) == QRect(758, 48, 192, 618); }));
+    const Accessible reader = AccessibleWindow(*game);
+    const auto seen = [&](const char* step) {
+        const QRect client = X().Geometry(window);
+        return Eventually([&] { return reader.Extents() == client; })
+            ? ::testing::AssertionSuccess()
+            : ::testing::AssertionFailure() << "after " << step << " the window says "
+                                            << ::testing::PrintToString(reader.Extents())
+                                            << ", the screen shows " << ::testing::PrintToString(client);
+    };
 
-        const TwmFrame stored(window);
-        const QSize storedClient = X().Geometry(window).size();
-        const auto controls = [&] { return X().Grab(QRect(X().Geometry(window).topLeft(), storedClient)); };
-        const QImage before = controls();
-        ResizeWithTwm(window, { 60, 40 });
-        ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).width() > 192 && X().FrameOf(window).height() > 618; }))
-            << ::testing::PrintToString(X().FrameOf(window)) << "; " << twm.Verdict().toStdString();
-        const QSize chosen = X().Geometry(window).size();
-        ASSERT_TRUE(seen("the resize"));
+    const TwmFrame stored(window);
+    const QSize storedClient = X().Geometry(window).size();
+    const auto controls = [&] { return X().Grab(QRect(X().Geometry(window).topLeft(), storedClient)); };
+    const QImage before = controls();
+    ResizeWithTwm(window, { 60, 40 });
+    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).width() > 192 && X().FrameOf(window).height() > 618; }))
+        << ::testing::PrintToString(X().FrameOf(window)) << "; " << twm.Verdict().toStdString();
+    const QSize chosen = X().Geometry(window).size();
+    ASSERT_TRUE(seen("the resize"));
 
-        X().Move(window, { 300, 200 });
-        ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).topLeft() != stored.frame.topLeft(); }));
-        EXPECT_TRUE(seen("the move"));
-        EXPECT_EQ(X().Geometry(window).size(), chosen);
+    X().Move(window, { 300, 200 });
+    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).topLeft() != stored.frame.topLeft(); }));
+    EXPECT_TRUE(seen("the move"));
+    EXPECT_EQ(X().Geometry(window).size(), chosen);
 
-        X().Click(TwmFrame(window).Iconify());
-        ASSERT_TRUE(Eventually([&] { return !X().Viewable(window); }));
-        X().Click(X().Topmost().center());
-        ASSERT_TRUE(Eventually([&] { return X().Viewable(window); }));
-        EXPECT_TRUE(seen("the restore"));
-        EXPECT_EQ(X().Geometry(window).size(), chosen);
+    X().Click(TwmFrame(window).Iconify());
+    ASSERT_TRUE(Eventually([&] { return !X().Viewable(window); }));
+    X().Click(X().Topmost().center());
+    ASSERT_TRUE(Eventually([&] { return X().Viewable(window); }));
+    EXPECT_TRUE(seen("the restore"));
+    EXPECT_EQ(X().Geometry(window).size(), chosen);
 
-        // The controls keep their stored places.
-        EXPECT_TRUE(controls() == before);
-        EXPECT_EQ(game->Close(), 0);
-    }
-    HelperProcess::CheckAll();
+    // The controls keep their stored places.
+    EXPECT_TRUE(controls() == before);
+    EXPECT_EQ(game->Close(), 0);
 }
 
 }
