@@ -85,7 +85,7 @@ void TApplication::Initialize()
     }
 
     QApplication::setStyle(new TDesktopStyle);
-    SubstituteMissingFonts();
+    ChooseReplacementFaces();
     InstallGermanTranslations(*app_);
     InstallAccessibility();
 }
