@@ -46,6 +46,16 @@ bool AboutAFailedPlatform(const QByteArray& category, const QByteArray& platform
         && (category == "qt.qpa.plugin" || tried.first(used).contains(category.mid(qstrlen("qt.qpa."))));
 }
 
+// Every widget starts in the windows' font, so that a control made before it stands
+// on its window measures and lays out its text once, in the font it keeps. Menus, the
+// text boxes' own among them, stay in the desktop's font.
+void UseTheWindowsFont()
+{
+    const QFont menus = QApplication::font("QMenu");
+    QApplication::setFont(TFont {}.ToQFont());
+    QApplication::setFont(menus, "QMenu");
+}
+
 }
 
 TApplication::TApplication(const char* programName)
@@ -86,6 +96,7 @@ void TApplication::Initialize()
 
     QApplication::setStyle(new TDesktopStyle);
     ChooseReplacementFaces();
+    UseTheWindowsFont();
     InstallGermanTranslations(*app_);
     InstallAccessibility();
 }
