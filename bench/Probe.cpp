@@ -99,13 +99,12 @@ double Instructions(XServer& x, const QString& path)
         throw std::runtime_error("cannot start valgrind");
     const qint64 pid = process.processId();
     WaitForFirstFrame(x, pid, path, 300000);
-    // Idle: less than a millisecond of CPU in a quarter of a second.
-    for (double before = CpuMs(pid);;) {
+    // Idle: less than a millisecond of CPU in each of two quarters of a second in a row
+    // (one alone could be a busy machine's).
+    for (int quiet = 0; quiet < 2;) {
+        const double before = CpuMs(pid);
         QThread::msleep(250);
-        const double now = CpuMs(pid);
-        if (now - before < 1)
-            break;
-        before = now;
+        quiet = CpuMs(pid) - before < 1 ? quiet + 1 : 0;
     }
     ::kill(pid_t(pid), SIGTERM);
     process.waitForFinished(60000);
