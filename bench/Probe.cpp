@@ -1,6 +1,7 @@
 // Measures each program next to its plain-Qt floor, in turns on one private Xvfb:
-// wall and CPU time from exec to the first painted frame, peak memory, and the time
-// from a real (XTEST) mouse press to the repainted pixel on the screen.
+// wall and CPU time from exec to the first painted frame, peak memory, the time
+// from a real (XTEST) mouse press to the repainted pixel on the screen, and, under
+// callgrind, the instructions from exec until the window stands painted and idles.
 #include "XServer.h"
 
 #include <QCoreApplication>
@@ -8,12 +9,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -51,6 +56,68 @@ QColor PixelAt(XServer& x, QPoint screen)
     return x.Grab(QRect(screen, QSize(1, 1))).pixelColor(0, 0);
 }
 
+QProcessEnvironment OnTheServer(const XServer& x)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.DisplayName());
+    env.remove("QT_QPA_PLATFORM");
+    return env;
+}
+
+// The program's window and its client area once its first frame is on the screen.
+std::pair<XWindow, QRect> WaitForFirstFrame(XServer& x, qint64 pid, const QString& path, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    XWindow window = 0;
+    QRect client;
+    for (;;) {
+        if (!window && (window = x.WindowOf(pid)))
+            client = x.Geometry(window);
+        if (window && PixelAt(x, client.topLeft() + QPoint(1, 1)) != QColor(Qt::black))
+            return { window, client };
+        if (clock.elapsed() > timeoutMs)
+            throw std::runtime_error("no first frame from " + path.toStdString());
+        // Gently: each look costs the X server, which draws the frame being waited for.
+        QThread::usleep(1000);
+    }
+}
+
+// Instructions from exec until the window stands painted and the program waits for
+// input, counted by callgrind; unlike times they repeat to a fraction of a per cent.
+// The program is ended by a signal it does not handle, so nothing of its own runs
+// after the count.
+double Instructions(XServer& x, const QString& path)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("callgrind.out");
+    QProcess process;
+    process.setProcessEnvironment(OnTheServer(x));
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start("valgrind", { "--tool=callgrind", "--callgrind-out-file=" + out, path });
+    if (!process.waitForStarted())
+        throw std::runtime_error("cannot start valgrind");
+    const qint64 pid = process.processId();
+    WaitForFirstFrame(x, pid, path, 300000);
+    // Idle: less than a millisecond of CPU in each of two quarters of a second in a row
+    // (one alone could be a busy machine's).
+    for (int quiet = 0; quiet < 2;) {
+        const double before = CpuMs(pid);
+        QThread::msleep(250);
+        quiet = CpuMs(pid) - before < 1 ? quiet + 1 : 0;
+    }
+    ::kill(pid_t(pid), SIGTERM);
+    process.waitForFinished(60000);
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no callgrind count for " + path.toStdString());
+    const QRegularExpressionMatch summary
+        = QRegularExpression("^summary: (\\d+)$", QRegularExpression::MultilineOption).match(file.readAll());
+    if (!summary.hasMatch())
+        throw std::runtime_error("no callgrind summary for " + path.toStdString());
+    return summary.captured(1).toDouble();
+}
+
 
 // Where to press, and the area whose pixels the press repaints.
 struct PressTarget {
@@ -67,11 +134,8 @@ const std::map<QString, PressTarget> kTargets {
 
 Run Measure(XServer& x, const QString& path, const QString& kind)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.DisplayName());
-    env.remove("QT_QPA_PLATFORM");
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(OnTheServer(x));
     process.setStandardErrorFile(QProcess::nullDevice());
     Run run;
     QElapsedTimer clock;
@@ -79,18 +143,7 @@ Run Measure(XServer& x, const QString& path, const QString& kind)
     process.start(path, QStringList {});
     process.waitForStarted();
     const qint64 pid = process.processId();
-    XWindow window = 0;
-    QRect client;
-    for (;;) {
-        if (!window && (window = x.WindowOf(pid)))
-            client = x.Geometry(window);
-        if (window && PixelAt(x, client.topLeft() + QPoint(1, 1)) != QColor(Qt::black))
-            break;
-        if (clock.elapsed() > 10000)
-            throw std::runtime_error("no first frame from " + path.toStdString());
-        // Gently: each look costs the X server, which draws the frame being waited for.
-        QThread::usleep(1000);
-    }
+    const auto [window, client] = WaitForFirstFrame(x, pid, path, 10000);
     run.wallMs = clock.nsecsElapsed() / 1e6;
     run.cpuMs = CpuMs(pid);
 
@@ -152,18 +205,29 @@ int main(int argc, char** argv)
             values.push_back(run.*field);
         return Median(values);
     };
-    std::printf("medians of %d runs each; floor = the same window in plain Qt 6\n\n", rounds);
-    std::printf("| program | start wall ms | floor | ratio | start CPU ms | floor | ratio | peak MiB | floor | over floor | press to pixel ms | floor |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::map<QString, double> instructions;
+    for (const QString& program : programs) {
+        instructions[program] = Instructions(x, QString("%1/%2/%2").arg(build, program));
+        instructions[program + "_floor"] = Instructions(x, QString("%1/bench/%2_floor").arg(build, program));
+    }
+
+    std::printf("medians of %d runs each; instructions of one run under callgrind; floor = the same window in "
+                "plain Qt 6\n\n",
+        rounds);
+    std::printf("| program | start M instr. | floor | ratio | start wall ms | floor | ratio | start CPU ms | floor | ratio "
+                "| peak MiB | floor | over floor | press to pixel ms | floor |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const QString& program : programs) {
         const QString floor = program + "_floor";
+        const double instr = instructions[program] / 1e6, instrFloor = instructions[floor] / 1e6;
         const double wall = median(program, &Run::wallMs), wallFloor = median(floor, &Run::wallMs);
         const double cpu = median(program, &Run::cpuMs), cpuFloor = median(floor, &Run::cpuMs);
         const double peak = median(program, &Run::peakMiB), peakFloor = median(floor, &Run::peakMiB);
         const double press = median(program, &Run::pressMs), pressFloor = median(floor, &Run::pressMs);
-        std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f | %.1f | %.1f | %+.2f | %s | %s |\n",
-            qPrintable(program), wall, wallFloor, wall / wallFloor, cpu, cpuFloor, cpu / cpuFloor, peak, peakFloor,
-            peak - peakFloor, press > 0 ? qPrintable(QString::number(press, 'f', 1)) : "-",
+        std::printf("| %s | %.2f | %.2f | %.3f | %.1f | %.1f | %.2f | %.1f | %.1f | %.2f | %.1f | %.1f | %+.2f | %s | %s |\n",
+            qPrintable(program), instr, instrFloor, instr / instrFloor, wall, wallFloor, wall / wallFloor, cpu, cpuFloor,
+            cpu / cpuFloor, peak, peakFloor, peak - peakFloor,
+            press > 0 ? qPrintable(QString::number(press, 'f', 1)) : "-",
             pressFloor > 0 ? qPrintable(QString::number(pressFloor, 'f', 1)) : "-");
     }
     return 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation
           libqt6svg6 file xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
-          dpkg-dev desktop-file-utils clang libclang-rt-14-dev qt6-wayland sway wayvnc wtype grim weston)
+          dpkg-dev desktop-file-utils valgrind clang libclang-rt-14-dev qt6-wayland sway wayvnc wtype grim weston)
 [ "${1:-}" = "--print" ] && { echo "${packages[*]}"; exit 0; }
 
 missing=()

@@ -16,6 +16,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Every widget starts in the windows' font, so that a control made before it stands
+// on its window measures and lays out its text once, in the font it keeps. Menus, the
+// text boxes' own among them, stay in the desktop's font.
+void UseTheWindowsFont()
+{
+    const QFont menus = QApplication::font("QMenu");
+    QApplication::setFont(TFont {}.ToQFont());
+    QApplication::setFont(menus, "QMenu");
+}
+
+}
+
 TApplication::TApplication(const char* programName)
     : TComponent(nullptr)
     , programName_(QString::fromLocal8Bit(programName).section('/', -1))
@@ -47,7 +61,8 @@ void TApplication::Initialize()
     start.Succeeded();
 
     QApplication::setStyle(new TDesktopStyle);
-    SubstituteMissingFonts();
+    ChooseReplacementFaces();
+    UseTheWindowsFont();
     InstallGermanTranslations(*app_);
     InstallAccessibility();
 }

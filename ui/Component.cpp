@@ -7,15 +7,19 @@
 TComponent::TComponent(TComponent* owner)
     : owner_(owner)
 {
-    if (owner_)
+    if (owner_) {
         owner_->components_.push_back(this);
+        owner_->Index(this);
+    }
 }
 
 TComponent::~TComponent()
 {
     DestroyComponents();
-    if (owner_)
+    if (owner_) {
+        owner_->Unindex(this);
         std::erase(owner_->components_, this);
+    }
 }
 
 void TComponent::DestroyComponents()
@@ -25,17 +29,38 @@ void TComponent::DestroyComponents()
         delete components_.back();
 }
 
+void TComponent::Index(TComponent* component)
+{
+    byName_.insert(component->name_.toCaseFolded(), component);
+}
+
+void TComponent::Unindex(TComponent* component)
+{
+    byName_.remove(component->name_.toCaseFolded(), component);
+}
+
 void TComponent::SetName(const QString& name)
 {
+    if (owner_)
+        owner_->Unindex(this);
     name_ = name;
+    if (owner_)
+        owner_->Index(this);
 }
 
 TComponent* TComponent::FindComponent(const QString& name) const
 {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](TComponent* c) {
-        return c->name_.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return it == components_.end() ? nullptr : *it;
+    const QString key = name.toCaseFolded();
+    auto it = byName_.constFind(key);
+    if (it == byName_.cend())
+        return nullptr;
+    TComponent* found = *it;
+    // Of several components of one name, the one made first.
+    if (++it != byName_.cend() && it.key() == key) {
+        found = *std::find_if(components_.begin(), components_.end(),
+            [&](TComponent* c) { return byName_.contains(key, c); });
+    }
+    return found;
 }
 
 void TComponent::ReadProperty(const QString& key, const LayoutValue& value)

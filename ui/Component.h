@@ -3,6 +3,7 @@
 #include "LayoutError.h"
 #include "Object.h"
 
+#include <QMultiHash>
 #include <QString>
 
 #include <vector>
@@ -59,8 +60,14 @@ protected:
     void DestroyComponents();
 
 private:
+    void Index(TComponent* component);
+    void Unindex(TComponent* component);
+
     TComponent* owner_;
     QString name_;
     std::vector<TComponent*> components_;
+    // The owned components by their case-folded names, so that a lookup does not
+    // compare the name with every component's.
+    QMultiHash<QString, TComponent*> byName_;
     bool loading_ { false };
 };

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -21,27 +22,47 @@ const Replacement kReplacements[] = {
         { "Liberation Sans Narrow", "DejaVu Sans Condensed" } },
 };
 
+// The faces drawn for a missing stored face.
+struct Chosen {
+    QString stored;
+    QString regular;
+    QString narrow;
+};
+
+std::vector<Chosen> chosenFaces;
+
+const Chosen* ChosenFor(const QString& stored)
+{
+    for (const Chosen& chosen : chosenFaces) {
+        if (stored.compare(chosen.stored, Qt::CaseInsensitive) == 0)
+            return &chosen;
+    }
+    return nullptr;
+}
+
+QFont InFace(const TFont& stored, const QString& face)
+{
+    QFont font(face);
+    font.setPixelSize(std::max(1, std::abs(stored.Height)));
+    font.setBold(stored.Style & fsBold);
+    font.setItalic(stored.Style & fsItalic);
+    font.setUnderline(stored.Style & fsUnderline);
+    font.setStrikeOut(stored.Style & fsStrikeOut);
+    return font;
+}
+
 }
 
 QFont TFont::ToQFont() const
 {
-    QFont font(Name);
-    font.setPixelSize(std::max(1, std::abs(Height)));
-    font.setBold(Style & fsBold);
-    font.setItalic(Style & fsItalic);
-    font.setUnderline(Style & fsUnderline);
-    font.setStrikeOut(Style & fsStrikeOut);
-    return font;
+    const Chosen* chosen = ChosenFor(Name);
+    return InFace(*this, chosen ? chosen->regular : Name);
 }
 
 QFont TFont::ToNarrowQFont() const
 {
-    QFont font = ToQFont();
-    for (const Replacement& replacement : kReplacements) {
-        if (Name.compare(replacement.stored, Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily(Name))
-            font.setFamilies(replacement.narrow + replacement.regular);
-    }
-    return font;
+    const Chosen* chosen = ChosenFor(Name);
+    return InFace(*this, chosen ? chosen->narrow : Name);
 }
 
 void TFont::Read(const LayoutValue& stored)
@@ -71,10 +92,23 @@ void TFont::Read(const LayoutValue& stored)
     });
 }
 
-void SubstituteMissingFonts()
+void ChooseReplacementFaces()
 {
+    const QStringList installed = QFontDatabase::families();
+    const auto firstInstalled = [&](const QStringList& faces) {
+        for (const QString& face : faces) {
+            if (installed.contains(face, Qt::CaseInsensitive))
+                return face;
+        }
+        return QString();
+    };
+    chosenFaces.clear();
     for (const Replacement& replacement : kReplacements) {
-        if (!QFontDatabase::hasFamily(replacement.stored))
-            QFont::insertSubstitutions(replacement.stored, replacement.regular);
+        const QString regular = firstInstalled(replacement.regular);
+        // Where none is installed either, Qt's own fallback is all there is.
+        if (installed.contains(replacement.stored, Qt::CaseInsensitive) || regular.isEmpty())
+            continue;
+        const QString narrow = firstInstalled(replacement.narrow);
+        chosenFaces.push_back({ replacement.stored, regular, narrow.isEmpty() ? regular : narrow });
     }
 }

@@ -26,5 +26,8 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
-// The free faces asked for in place of the stored ones where those are missing.
-void SubstituteMissingFonts();
+// Chooses, once, the face drawn for each stored face that is missing: the first
+// installed of its free replacements. From then on a font asks for the chosen face
+// by name, so that Qt neither fails to match the stored one nor asks the system for
+// fallbacks every time. Needs the application object.
+void ChooseReplacementFaces();

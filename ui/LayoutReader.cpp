@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -41,6 +42,11 @@ QString LineAndColumn(const QByteArray& data, qsizetype offset)
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
     return QString("line %1, column %2").arg(line).arg(column);
+}
+
+QString ControlPlace(qsizetype index)
+{
+    return QString("controls[%1]").arg(index);
 }
 
 bool IsIdentifier(const QString& name)
@@ -83,17 +89,16 @@ void LayoutReader::Read(const QByteArray& data)
     if (!name.isString() || !IsIdentifier(name.toString()))
         Fail("top level", "the window needs a \"name\" that is an identifier");
     window_.SetName(name.toString());
-    ReadProperties(window_, root, window_.Name(), { "name", "controls" });
+    ReadProperties(window_, root, window_.Name(), { u"name", u"controls" });
 
     const QJsonValue controls = root.value("controls");
     if (!controls.isUndefined() && !controls.isArray())
         Fail(window_.Name() + ".controls", "must be a list of controls");
     const QJsonArray list = controls.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
-        const QString place = QString("controls[%1]").arg(i);
         if (!list[i].isObject())
-            Fail(place, "a control must be a JSON object");
-        ReadControl(list[i].toObject(), place);
+            Fail(ControlPlace(i), "a control must be a JSON object");
+        ReadControl(list[i].toObject(), i);
     }
 
     BindFields();
@@ -102,11 +107,11 @@ void LayoutReader::Read(const QByteArray& data)
     window_.Loaded();
 }
 
-void LayoutReader::ReadControl(const QJsonObject& stored, const QString& place)
+void LayoutReader::ReadControl(const QJsonObject& stored, qsizetype index)
 {
     const QJsonValue name = stored.value("name");
     if (!name.isString() || !IsIdentifier(name.toString()))
-        Fail(place, "a control needs a \"name\" that is an identifier");
+        Fail(ControlPlace(index), "a control needs a \"name\" that is an identifier");
     const QString controlName = name.toString();
     if (window_.FindComponent(controlName) || controlName.compare(window_.Name(), Qt::CaseInsensitive) == 0)
         Fail(controlName, "a second control of this name");
@@ -122,34 +127,33 @@ void LayoutReader::ReadControl(const QJsonObject& stored, const QString& place)
     control->BeginLoading();
     control->SetName(controlName);
     control->SetParent(&window_);
-    ReadProperties(*control, stored, controlName, { "name", "kind" });
+    ReadProperties(*control, stored, controlName, { u"name", u"kind" });
 }
 
 void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stored, const QString& place,
-    const QStringList& skip)
+    std::initializer_list<QStringView> skip)
 {
     for (auto it = stored.begin(); it != stored.end(); ++it) {
-        if (skip.contains(it.key()))
+        const QString key = it.key();
+        if (std::find(skip.begin(), skip.end(), key) != skip.end())
             continue;
-        const QString where = place + "." + it.key();
-        component.ReadProperty(it.key(), LayoutValue(it.value(), file_, where, handlers_));
+        component.ReadProperty(key, LayoutValue(it.value(), file_, place, key, handlers_));
     }
 }
 
 void LayoutReader::BindFields()
 {
-    std::vector<bool> bound(size_t(window_.ComponentCount()), false);
+    std::unordered_set<const TComponent*> bound;
     for (const auto& field : fields_) {
         TComponent* control = window_.FindComponent(field.name);
         if (!control)
             Fail(field.name, "the window's field " + field.name + " (" + field.kind + ") has no control in the layout");
         if (!field.bind(control))
             Fail(field.name, "is a " + control->ClassName() + ", but the window's field is a " + field.kind);
-        for (int i = 0; i < window_.ComponentCount(); ++i)
-            bound[size_t(i)] = bound[size_t(i)] || window_.Components(i) == control;
+        bound.insert(control);
     }
     for (int i = 0; i < window_.ComponentCount(); ++i) {
-        if (!bound[size_t(i)])
+        if (!bound.contains(window_.Components(i)))
             Fail(window_.Components(i)->Name(), "no field of " + window_.ClassName() + " has this name");
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class TComponent;
@@ -33,9 +34,9 @@ public:
     void Read(const QByteArray& data);
 
 private:
-    void ReadControl(const QJsonObject& stored, const QString& place);
+    void ReadControl(const QJsonObject& stored, qsizetype index);
     void ReadProperties(TComponent& component, const QJsonObject& stored, const QString& place,
-        const QStringList& skip);
+        std::initializer_list<QStringView> skip);
     void BindFields();
     [[noreturn]] void Fail(const QString& place, const QString& message) const;
 

@@ -15,9 +15,23 @@ LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, const Ha
 {
 }
 
+LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, QString key, const HandlerTable& handlers)
+    : value_(std::move(value))
+    , file_(std::move(file))
+    , place_(std::move(place))
+    , key_(std::move(key))
+    , handlers_(&handlers)
+{
+}
+
+QString LayoutValue::Place() const
+{
+    return key_.isNull() ? place_ : place_ + "." + key_;
+}
+
 void LayoutValue::Fail(const QString& message) const
 {
-    throw ELayoutError(file_ + ": " + place_ + ": " + message);
+    throw ELayoutError(file_ + ": " + Place() + ": " + message);
 }
 
 int LayoutValue::Int(int min, int max) const
@@ -72,8 +86,11 @@ void LayoutValue::ForEachMember(const std::function<void(const QString&, const L
     if (!value_.isObject())
         Fail("expected a JSON object");
     const QJsonObject object = value_.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        read(it.key(), LayoutValue(it.value(), file_, place_ + "." + it.key(), *handlers_));
+    const QString place = Place();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        read(key, LayoutValue(it.value(), file_, place, key, *handlers_));
+    }
 }
 
 template <class Event>

@@ -18,6 +18,8 @@
 class LayoutValue {
 public:
     LayoutValue(QJsonValue value, QString file, QString place, const HandlerTable& handlers);
+    // The value of `key` in what stands at `place`; the two are joined only for a message.
+    LayoutValue(QJsonValue value, QString file, QString place, QString key, const HandlerTable& handlers);
 
     int Int(int min, int max) const;
     bool Bool() const;
@@ -47,9 +49,11 @@ public:
 private:
     template <class Event>
     Event HandlerOf(const char* mismatch) const;
+    QString Place() const;
 
     QJsonValue value_;
     QString file_;
     QString place_;
+    QString key_;
     const HandlerTable* handlers_;
 };

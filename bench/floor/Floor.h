@@ -1,28 +1,50 @@
 #pragma once
 
 // What the four floor programs share: plain Qt 6, no class library in between, set up
-// with the same style and fonts as the programs, so a comparison shows the library's cost.
+// with the same style, fonts, icon and translations as the programs, so a comparison
+// shows the library's cost.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
+
+// Fusion with tick squares of 13 pixels, the programs' look.
+class SmallTicks : public QProxyStyle {
+public:
+    SmallTicks()
+        : QProxyStyle(QStyleFactory::create("Fusion"))
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int fusion = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ? fusion * 13 / 14 : fusion;
+    }
+};
 
 // The program's name gives the desktop entry and the window icon, embedded as the
 // program embeds it.
 inline void SetUpLikeThePrograms(const char* program)
 {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new SmallTicks);
     if (!QFontDatabase::hasFamily("MS Sans Serif"))
         QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "Arimo", "DejaVu Sans" });
     QGuiApplication::setDesktopFileName(program);
     QGuiApplication::setApplicationName(program);
     QApplication::setWindowIcon(QIcon(QString(":/%1/%1.svg").arg(program)));
+    // Qt's German texts, for the text boxes' menu.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
 }
 
 inline QFont SansSerif(int pixels)

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QMenu>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -85,16 +88,29 @@ TEST_F(Memo, OnceTheLongRunIsGoneWordsWrapWholeAgain)
         EXPECT_TRUE(line.endsWith(' ')) << "a word broken at \"" << line.toStdString() << '"';
 }
 
-// The memo's context menu speaks German, keys included, as the rest of the programs do.
-TEST_F(Memo, TheContextMenuIsGerman)
+// Opens the memo's context menu with the right mouse button and hands it to `read`
+// before closing it; the menu runs a loop of its own while it is open.
+void ReadContextMenu(TForm1& form, const std::function<void(QMenu&)>& read)
 {
-    QStringList entries, keys;
-    // The menu runs a loop of its own while it is open: read it from there, then close it.
+    bool opened = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        for (const QAction* action : menu->actions()) {
+        opened = true;
+        read(*menu);
+        menu->close();
+    });
+    gui::PressAt(form, gui::CentreOf(*form.Memo1), Qt::RightButton);
+    EXPECT_TRUE(opened);
+}
+
+// The memo's context menu speaks German, keys included, as the rest of the programs do.
+TEST_F(Memo, TheContextMenuIsGerman)
+{
+    QStringList entries, keys;
+    ReadContextMenu(*form, [&](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
             if (action->isSeparator())
                 continue;
             // "&Rückgängig\tStrg+Z": the entry, then its key as the menu shows it.
@@ -103,14 +119,23 @@ TEST_F(Memo, TheContextMenuIsGerman)
             if (parts.size() > 1)
                 keys << parts[1];
         }
-        menu->close();
     });
-    gui::PressAt(*form, gui::CentreOf(*form->Memo1), Qt::RightButton);
     EXPECT_EQ(entries, QStringList({ "Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
                            "Alles auswählen" }));
     ASSERT_FALSE(keys.isEmpty());
     for (const QString& key : keys)
         EXPECT_TRUE(key.startsWith("Strg+")) << key.toStdString();
+}
+
+// The menu is the desktop's, not the window's: it is drawn in the desktop's font.
+TEST_F(Memo, TheContextMenuKeepsTheDesktopsFont)
+{
+    QFont shown;
+    ReadContextMenu(*form, [&](QMenu& menu) { shown = menu.font(); });
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(shown.family(), desktop.family());
+    EXPECT_EQ(shown.pointSizeF(), desktop.pointSizeF());
+    EXPECT_NE(shown.family(), form->Widget()->font().family());
 }
 
 }

@@ -45,6 +45,27 @@ TEST(Component, TheOwnerFreesWhatItOwnsAndFindsItByName)
     EXPECT_EQ(alive, 0);
 }
 
+// The lookup follows renames and removals and ignores case beyond ASCII; of two
+// components of one name it finds the one made first.
+TEST(Component, FindsByTheNameNowHeldAndTheFirstMadeOfTwo)
+{
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    first->SetName("Button1");
+    auto* second = new TComponent(&owner);
+    second->SetName("Button2");
+
+    first->SetName("Button_Ändern");
+    EXPECT_EQ(owner.FindComponent("Button1"), nullptr);
+    EXPECT_EQ(owner.FindComponent("BUTTON_ÄNDERN"), first);
+
+    second->SetName("button_ändern");
+    EXPECT_EQ(owner.FindComponent("Button2"), nullptr);
+    EXPECT_EQ(owner.FindComponent("Button_Ändern"), first);
+    delete first;
+    EXPECT_EQ(owner.FindComponent("Button_Ändern"), second);
+}
+
 TEST(Component, TypedLookupNamesWhatIsMissing)
 {
     TComponent owner(nullptr);
