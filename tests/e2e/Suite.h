@@ -1,21 +1,24 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "Eventually.h"
 #include "Program.h"
 #include "QtPrinters.h"
+#include "SuiteBus.h"
 #include "XServer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// What every end-to-end test shares: one X server for the whole run.
+// What every end-to-end test shares: one X server and one accessibility bus for the run.
 XServer& X();
 QProcessEnvironment ProgramEnvironment();
-AccessibilityBus& A11y();
 
 // The program's window as a screen reader sees it.
-Accessible AccessibleWindow(const Program& program);
+inline Accessible AccessibleWindow(const Program& program)
+{
+    return AccessibleWindow(program.Pid());
+}
 
 // Starts one of the built programs by name, with these settings added to its environment.
 std::unique_ptr<Program> Start(const char* name, const std::vector<std::pair<QString, QString>>& settings = {});

@@ -9,6 +9,7 @@
 //     x_soak PROGRAM [ACTIONS [SEED]]
 
 #include "Accessibility.h"
+#include "Eventually.h"
 #include "Program.h"
 #include "SelectionOwner.h"
 #include "XServer.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "Eventually.h"
 #include "NativeProgram.h"
+#include "SuiteBus.h"
 #include "Sway.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 // What every Wayland test shares: one compositor and one accessibility bus for the run.
 Sway& Compositor();
-AccessibilityBus& A11y();
 
 // A built program or test program by its path under the build folder ("tipcard/tipcard").
 QString Built(const QString& path);
@@ -21,8 +21,6 @@ QProcessEnvironment WaylandEnvironment(ScreenReader reader = ScreenReader::On);
 
 // Starts one of the built programs by name, natively on the compositor.
 std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader = ScreenReader::On);
-// The program's window as a screen reader sees it.
-Accessible AccessibleWindow(qint64 pid);
 
 inline const char* const kPrograms[] = { "tipcard", "stickgame", "shapecycle", "clickswap" };
 // Each window's stored Width and Height: its outer frame.

@@ -1,7 +1,5 @@
 #include "WaylandSuite.h"
 
-#include "XServer.h"
-
 #include <QFile>
 #include <QRegularExpression>
 
