@@ -9,6 +9,7 @@
 //     x_soak PROGRAM [ACTIONS [SEED]]
 
 #include "Accessibility.h"
+#include "Colours.h"
 #include "Eventually.h"
 #include "Program.h"
 #include "SelectionOwner.h"
@@ -27,8 +28,6 @@
 #include <random>
 
 namespace {
-
-const QColor kWhite(255, 255, 255), kRed(255, 0, 0), kBlue(0, 0, 255), kLime(0, 255, 0), kNavy(0, 0, 128);
 
 bool Has(quint64 states, State state)
 {

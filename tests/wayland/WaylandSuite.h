@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colours.h"
 #include "Eventually.h"
 #include "NativeProgram.h"
 #include "SuiteBus.h"
@@ -26,11 +27,3 @@ inline const char* const kPrograms[] = { "tipcard", "stickgame", "shapecycle", "
 // Each window's stored Width and Height: its outer frame.
 inline const std::pair<const char*, QSize> kStoredSizes[] = { { "tipcard", { 312, 410 } },
     { "stickgame", { 192, 618 } }, { "shapecycle", { 160, 172 } }, { "clickswap", { 275, 176 } } };
-
-// Colours as the screen shows them.
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kBlue(0, 0, 255);
-inline const QColor kLime(0, 255, 0);
-inline const QColor kNavy(0, 0, 128);
-inline const QColor kBlack(0, 0, 0);

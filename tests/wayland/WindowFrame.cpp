@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "WaylandSuite.h"
 
 #include <QFile>
@@ -113,20 +114,6 @@ TEST(FrameOnWayland, AFrameAskedForLaterAndTheControlsInsideIt)
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
-}
-
-// How many 2 by 2 blocks of the area are not of one colour: none where a picture
-// drawn at the old size was blown up, many where it was drawn at the new one.
-int FineBlocks(const QImage& image)
-{
-    int fine = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            fine += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
-        }
-    }
-    return fine;
 }
 
 class ScaleTwo : public testing::Test {
