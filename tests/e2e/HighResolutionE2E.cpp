@@ -1,4 +1,5 @@
 #include "Pixels.h"
+#include "StickGameReadings.h"
 #include "Suite.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(HighResolution, AWindowOffTheScreenMovesJustEnoughToStandWhole)
 
 namespace {
 
-constexpr int kStickTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+using stickgame::kStickTops;
 
 class FractionalScale : public testing::TestWithParam<double> { };
 

@@ -1,4 +1,5 @@
 #include "Pixels.h"
+#include "ShapeCycleReadings.h"
 #include "WaylandSuite.h"
 
 #include <QFile>
@@ -9,9 +10,9 @@
 
 namespace {
 
-// shapecycle's figure: 39 by 46 pixels at (33, 7) of the client area, outlined in black.
-constexpr QPoint kFigure(33, 7);
-constexpr int kFigureWidth = 39;
+// shapecycle's figure: where it stands in the client area, and how wide it is.
+constexpr QPoint kFigure = shapecycle::kFigure.topLeft();
+constexpr int kFigureWidth = shapecycle::kFigure.width();
 
 // The top-left corner of the figure in the image: the first run of black as wide as its
 // top edge (no letter of a title is that wide), or nothing.
