@@ -1,3 +1,4 @@
+#include "ClickSwapReadings.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>
@@ -10,11 +11,7 @@ protected:
     void PressFigure(int button = 1) { swap->Click(32, 32, button); }
 
     // The figure's colour as a screen reader tells it; empty while there is no figure.
-    QString Said() const
-    {
-        const std::vector<Accessible> figures = AccessibleWindow(*swap).ChildrenWithRole("graphic");
-        return figures.empty() ? QString() : figures.front().Description();
-    }
+    QString Said() const { return clickswap::FigureSaid(AccessibleWindow(*swap)); }
     bool Says(const char* colour) const { return Eventually([&] { return Said() == colour; }); }
 
     std::unique_ptr<Program> swap = Start("clickswap");
@@ -38,13 +35,11 @@ TEST_F(ClickSwapE2E, CreateColourSwapAndSwapBack)
     EXPECT_TRUE(buttons[1].Is(State::Enabled));
     EXPECT_EQ(swap->Pixel(0, 0), kBlack);
     EXPECT_EQ(swap->Pixel(64, 64), kBlack);
-    PressFigure(1);
-    ASSERT_TRUE(Shows(kBlue));
-    PressFigure(3);
-    ASSERT_TRUE(Shows(kRed));
-    EXPECT_TRUE(Says("rot"));
-    PressFigure(2);
-    ASSERT_TRUE(Shows(kBlue));
+    for (const auto& [button, colour, said] : clickswap::kEachButtonFromWhite) {
+        PressFigure(button);
+        ASSERT_TRUE(Shows(colour)) << "after a press of button " << button;
+        EXPECT_TRUE(Says(said));
+    }
 
     swap->Key(XK_adiaeresis, { XK_Alt_L });
     ASSERT_TRUE(Shows(kBlue));

@@ -1,20 +1,8 @@
+#include "Pixels.h"
+#include "StickGameReadings.h"
 #include "Suite.h"
 
 namespace {
-
-// How many 2 by 2 blocks of the area are not of one colour: none where a picture
-// drawn at the old size was blown up, many where it was drawn at the new one.
-int FineBlocks(const QImage& image)
-{
-    int fine = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            fine += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
-        }
-    }
-    return fine;
-}
 
 class HighResolution : public testing::Test {
 protected:
@@ -63,20 +51,7 @@ TEST_F(HighResolution, AWindowOffTheScreenMovesJustEnoughToStandWhole)
 
 namespace {
 
-// How many pixels of the given colour follow one another from `from` in `step`
-// direction, after any others before them.
-int RunOf(const QImage& image, QPoint from, QPoint step, const QColor& colour)
-{
-    QPoint p = from;
-    while (image.rect().contains(p) && image.pixelColor(p) != colour)
-        p += step;
-    int run = 0;
-    for (; image.rect().contains(p) && image.pixelColor(p) == colour; p += step)
-        ++run;
-    return run;
-}
-
-constexpr int kStickTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+using stickgame::kStickTops;
 
 class FractionalScale : public testing::TestWithParam<double> { };
 

@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "Eventually.h"
+
 #include <stdexcept>
 
 Program::Program(XServer& x, const QString& path, const QProcessEnvironment& environment)
@@ -7,26 +9,14 @@ Program::Program(XServer& x, const QString& path, const QProcessEnvironment& env
 {
     QProcessEnvironment env = environment;
     env.insert("DISPLAY", x.DisplayName());
-    process_.setProcessEnvironment(env);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(path, QStringList {});
-    if (!process_.waitForStarted())
-        throw std::runtime_error("cannot start " + path.toStdString());
-    if (!Eventually([&] { return (window_ = x.WindowOf(process_.processId())) != 0; }, 10000)) {
+    process_.Start(path, env);
+    if (!Eventually([&] { return (window_ = x.WindowOf(Pid())) != 0; }, 10000)) {
         HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window");
     }
     client_ = x.Geometry(window_);
     // The first frame is painted once the window's background shows.
     Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
-}
-
-Program::~Program()
-{
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(2000);
-    }
 }
 
 QColor Program::Pixel(int x, int y) const
@@ -47,18 +37,7 @@ void Program::Key(unsigned long keysym, std::initializer_list<unsigned long> mod
 
 bool Program::Alive()
 {
-    if (process_.state() == QProcess::Running)
-        process_.waitForFinished(0);
-    return process_.state() == QProcess::Running && x_.WindowOf(process_.processId()) == window_;
-}
-
-QString Program::Ending() const
-{
-    if (process_.state() != QProcess::NotRunning)
-        return "is running";
-    if (process_.exitStatus() == QProcess::CrashExit)
-        return QString("crashed (signal %1)").arg(process_.exitCode());
-    return QString("exited with status %1").arg(process_.exitCode());
+    return process_.Running() && x_.WindowOf(Pid()) == window_;
 }
 
 void Program::Type(const char* text)
@@ -78,7 +57,5 @@ void Program::MoveTo(QPoint screen)
 int Program::Close()
 {
     x_.Close(window_);
-    if (!process_.waitForFinished(5000))
-        return -1;
-    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
+    return process_.ExitStatus();
 }

@@ -1,22 +1,19 @@
 #pragma once
 
+#include "ProgramProcess.h"
 #include "XServer.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
 
 // One of the built programs, started with no arguments as a user would, on the
 // suite's X server.
 class Program {
 public:
     Program(XServer& x, const QString& path, const QProcessEnvironment& environment);
-    ~Program();
 
-    qint64 Pid() const { return process_.processId(); }
+    qint64 Pid() const { return process_.Pid(); }
     // Whether it is still running, with its window on the screen.
     bool Alive();
     // How it ended, once it has: "crashed (signal 11)", "exited with status 1".
-    QString Ending() const;
+    QString Ending() const { return process_.Ending(); }
     XWindow Window() const { return window_; }
     // The client area on the screen.
     QRect Client() const { return client_; }
@@ -43,7 +40,7 @@ public:
 
 private:
     XServer& x_;
-    QProcess process_;
+    ProgramProcess process_;
     XWindow window_ { 0 };
     QRect client_;
 };

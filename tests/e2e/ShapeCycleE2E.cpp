@@ -1,27 +1,15 @@
+#include "ShapeCycleReadings.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>
 
 namespace {
 
-enum Kind { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+using namespace shapecycle;
 
 class ShapeCycleE2E : public testing::Test {
 protected:
-    // Tells the kind from a few pixels of the 39 by 46 figure at (33, 7).
-    Kind Shown() const
-    {
-        const QImage screen = X().Grab(cycle->Client());
-        const auto black = [&](int x, int y) { return screen.pixelColor(33 + x, 7 + y) == kBlack; };
-        const bool tall = black(19, 0);  // the figure reaches the top of its box
-        const int top = tall ? 0 : 3;
-        if (black(0, top))
-            return tall ? Rectangle : Square;
-        // A quarter of the way down, a rounded side is straight; an ellipse's is not yet.
-        if (black(0, top + 8))
-            return tall ? RoundRect : RoundSquare;
-        return tall ? Ellipse : Circle;
-    }
+    Kind Shown() const { return KindShown(X().Grab(cycle->Client())); }
 
     std::unique_ptr<Program> cycle = Start("shapecycle");
 };

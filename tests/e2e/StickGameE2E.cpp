@@ -1,29 +1,17 @@
 #include "Ink.h"
+#include "StickGameReadings.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>
 
 namespace {
 
-constexpr int kTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+using namespace stickgame;
 
 class StickGameE2E : public testing::Test {
 protected:
-    // The middle of stick i.
-    QPoint Stick(int i) const { return { 26 + 49, kTops[i - 1] + 6 }; }
-
     // Per slot as the screen shows it: '-' taken, 'o' lying, 'x' marked.
-    QString Sticks() const
-    {
-        const QImage screen = X().Grab(game->Client());
-        QString sticks;
-        for (int i = 1; i <= 14; ++i) {
-            const QColor centre = screen.pixelColor(Stick(i));
-            const QColor edge = screen.pixelColor(Stick(i).x(), kTops[i - 1]);
-            sticks += edge != kBlack ? '-' : centre == kRed ? 'x' : centre == kWhite ? 'o' : '?';
-        }
-        return sticks;
-    }
+    QString Sticks() const { return SticksShown(X().Grab(game->Client())); }
 
     bool ShowsSticks(const QString& expected) const
     {
@@ -31,27 +19,12 @@ protected:
     }
 
     // The count and status texts as a screen reader reads them.
-    QString Said() const
-    {
-        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-        return labels.at(0).Name() + " / " + labels.at(1).Name();
-    }
-
-    // The sticks as a screen reader tells them: per figure, taken, marked or lying.
-    QString SticksSaid() const
-    {
-        QString sticks;
-        for (const Accessible& stick : window.ChildrenWithRole("graphic")) {
-            const QString said = stick.Description();
-            sticks += !stick.Is(State::Showing) ? '-' : said == "rot, markiert" ? 'x' : said == "weiß" ? 'o' : '?';
-        }
-        return sticks;
-    }
+    QString Said() const { return stickgame::Said(window); }
 
     void Expect(const char* sticks, const char* said)
     {
         ASSERT_TRUE(ShowsSticks(sticks)) << "the screen shows " << Sticks().toStdString();
-        EXPECT_EQ(SticksSaid(), sticks);
+        EXPECT_EQ(SticksSaid(window), sticks);
         EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
         // Whatever the status says, it ends inside the window, a side frame or not.
         const int right = ink::RightEdge(X().Grab(game->Client()));

@@ -1,13 +1,14 @@
 #include "Suite.h"
+#include "TipCardReadings.h"
 
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr int kTops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
+using namespace tipcard;
+
 constexpr int kHeights[] = { 14, 14, 14, 14, 14, 14, 13, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 13, 13 };
 constexpr int kSquare = 13;
 
@@ -16,66 +17,24 @@ protected:
     // The stored bounds of box n.
     QRect Bounds(int n) const
     {
-        const int column = (n - 1) / 20;
-        return QRect(std::array { 13, 59, 104 }[column], kTops[(n - 1) % 20], std::array { 40, 39, 40 }[column],
-            kHeights[(n - 1) % 20]);
-    }
-
-    QRect BoxOf(int n) const
-    {
-        const int column = (n - 1) / 20;
-        return QRect(std::array { 13, 59, 104 }[column], kTops[(n - 1) % 20], 14, 13);
-    }
-
-    // A tick shows as a dark check mark inside the box's square.
-    bool Ticked(const QImage& screen, int n) const
-    {
-        const QRect square = BoxOf(n);
-        int dark = 0;
-        for (int y = square.top(); y <= square.bottom(); ++y) {
-            for (int x = square.left() + 2; x < square.left() + 12; ++x)
-                dark += qGray(screen.pixel(x, y)) < 90;
-        }
-        return dark >= 6;
-    }
-
-    std::vector<int> Ticks() const
-    {
-        const QImage screen = X().Grab(card->Client());
-        std::vector<int> ticks;
-        for (int n = 1; n <= 49; ++n) {
-            if (Ticked(screen, n))
-                ticks.push_back(n);
-        }
-        return ticks;
+        return QRect(BoxCorner(n), QSize(std::array { 40, 39, 40 }[(n - 1) / 20], kHeights[(n - 1) % 20]));
     }
 
     bool ShowsTicks(const std::vector<int>& expected) const
     {
-        return Eventually([&] { return Ticks() == expected; });
+        return Eventually([&] { return TicksShown(X().Grab(card->Client())) == expected; });
     }
 
-    void Tick(int n) { card->Click(BoxOf(n).left() + 6, BoxOf(n).center().y()); }
+    void Tick(int n) { card->Click(InBox(n).x(), InBox(n).y()); }
 
     // The count as a screen reader reads it.
-    QString Count() const { return window.ChildrenWithRole("label").at(0).Name(); }
+    QString Count() const { return CountSaid(window); }
     bool Says(const char* count) const { return Eventually([&] { return Count() == count; }); }
-
-    std::vector<int> TicksSaid() const
-    {
-        std::vector<int> ticks;
-        for (const Accessible& box : window.ChildrenWithRole("check box")) {
-            if (box.Is(State::Checked))
-                ticks.push_back(box.Name().toInt());
-        }
-        std::sort(ticks.begin(), ticks.end());
-        return ticks;
-    }
 
     void Expect(const std::vector<int>& ticks, const char* count)
     {
         ASSERT_TRUE(ShowsTicks(ticks));
-        EXPECT_EQ(TicksSaid(), ticks);
+        EXPECT_EQ(TicksSaid(window), ticks);
         EXPECT_TRUE(Says(count)) << "a screen reader reads " << Count().toStdString();
     }
 

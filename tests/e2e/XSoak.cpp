@@ -9,8 +9,13 @@
 //     x_soak PROGRAM [ACTIONS [SEED]]
 
 #include "Accessibility.h"
+#include "Colours.h"
+#include "Eventually.h"
 #include "Program.h"
 #include "SelectionOwner.h"
+#include "ShapeCycleReadings.h"
+#include "StickGameReadings.h"
+#include "TipCardReadings.h"
 #include "XServer.h"
 
 #include <QCoreApplication>
@@ -26,8 +31,6 @@
 #include <random>
 
 namespace {
-
-const QColor kWhite(255, 255, 255), kRed(255, 0, 0), kBlue(0, 0, 255), kLime(0, 255, 0), kNavy(0, 0, 128);
 
 bool Has(quint64 states, State state)
 {
@@ -45,9 +48,8 @@ struct Rules {
 Rules TipCard()
 {
     Rules rules;
-    constexpr int tops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
     for (int n = 1; n <= 49; ++n)
-        rules.controls.push_back(QRect(std::array { 13, 59, 104 }[(n - 1) / 20], tops[(n - 1) % 20], 40, 13));
+        rules.controls.push_back(QRect(tipcard::BoxCorner(n), QSize(40, 13)));
     rules.controls.push_back(QRect(143, 13, 85, 20));
     rules.controls.push_back(QRect(143, 156, 85, 20));
     rules.memos = { QRect(150, 46, 72, 98), QRect(150, 182, 72, 98) };
@@ -71,13 +73,11 @@ Rules TipCard()
     return rules;
 }
 
-constexpr int kStickTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
-
 Rules StickGame()
 {
     Rules rules;
-    for (int top : kStickTops)
-        rules.controls.push_back(QRect(26, top, 98, 12));
+    for (int i = 1; i <= 14; ++i)
+        rules.controls.push_back(stickgame::StickBounds(i));
     for (int top : { 390, 416, 449 })
         rules.controls.push_back(QRect(46, top, 60, 20));
     rules.watch = [](Program& game, const Accessible& window) -> std::function<QString()> {
@@ -104,7 +104,7 @@ Rules StickGame()
                 const QString colour = said.section(',', 0, 0);
                 marked += lying && colour == "rot";
                 unmarked += lying && colour == "weiß";
-                const QColor centre = screen.pixelColor(75, kStickTops[i] + 6);
+                const QColor centre = screen.pixelColor(stickgame::Stick(i + 1));
                 const bool shown = centre == kWhite || centre == kRed;
                 if (shown != lying || (lying && (centre == kRed) != (colour == "rot")))
                     return "stick " + QString::number(i + 1) + " shows otherwise than it says";
@@ -131,13 +131,13 @@ Rules StickGame()
 Rules ShapeCycle()
 {
     Rules rules;
-    rules.controls = { QRect(33, 7, 39, 46), QRect(22, 72, 61, 20) };
+    rules.controls = { shapecycle::kFigure, QRect(22, 72, 61, 20) };
     rules.watch = [](Program& cycle, const Accessible& window) -> std::function<QString()> {
         return [=, &cycle] {
             const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
             if (figures.size() != 1 || figures[0].Description() != "weiß")
                 return QString("the figure is gone or not white");
-            if (cycle.Pixel(33 + 19, 7 + 23) != kWhite)
+            if (cycle.Pixel(shapecycle::kFigure.x() + 19, shapecycle::kFigure.y() + 23) != kWhite)
                 return QString("the figure's middle is not white");
             return QString();
         };

@@ -1,24 +1,11 @@
 #include "Suite.h"
 
-#include <QCoreApplication>
+#include "SuiteMain.h"
+
 #include <QTemporaryDir>
 
 namespace {
 XServer* server = nullptr;
-AccessibilityBus* accessibility = nullptr;
-}
-
-AccessibilityBus& A11y()
-{
-    return *accessibility;
-}
-
-Accessible AccessibleWindow(const Program& program)
-{
-    std::optional<Accessible> window = accessibility->WindowOf(program.Pid());
-    if (!window)
-        throw std::runtime_error("the program published no accessible window");
-    return *window;
 }
 
 XServer& X()
@@ -33,7 +20,7 @@ QProcessEnvironment ProgramEnvironment()
     env.remove("WAYLAND_DISPLAY");
     static const QTemporaryDir runtime;
     env.insert("XDG_RUNTIME_DIR", runtime.path());
-    accessibility->AddTo(env);
+    A11y().AddTo(env);
     return env;
 }
 
@@ -49,11 +36,5 @@ std::unique_ptr<Program> Start(const char* name, const std::vector<std::pair<QSt
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    XServer x;
-    server = &x;
-    AccessibilityBus bus;
-    accessibility = &bus;
-    return RUN_ALL_TESTS();
+    return RunAllTests(argc, argv, server);
 }

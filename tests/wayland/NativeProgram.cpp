@@ -1,6 +1,6 @@
 #include "NativeProgram.h"
 
-#include "XServer.h"
+#include "Eventually.h"
 
 #include <stdexcept>
 
@@ -8,36 +8,15 @@ NativeProgram::NativeProgram(Sway& sway, const QString& path, QProcessEnvironmen
     : sway_(sway)
 {
     environment.insert("XDG_RUNTIME_DIR", runtime_.path());
-    process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(path, QStringList {});
-    if (!process_.waitForStarted())
-        throw std::runtime_error("cannot start " + path.toStdString());
+    process_.Start(path, environment);
     std::optional<QRect> window;
-    if (!Eventually([&] { return (window = sway_.WindowOf(Pid())).has_value() || process_.waitForFinished(0); }, 10000)
+    if (!Eventually([&] { return (window = sway_.WindowOf(Pid())).has_value() || !process_.Running(); }, 10000)
         || !window) {
         HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window on Wayland; it " + Ending().toStdString());
     }
     // sway shows a window once it has committed its first frame.
     frame_ = client_ = *window;
-}
-
-NativeProgram::~NativeProgram()
-{
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(2000);
-    }
-}
-
-QString NativeProgram::Ending() const
-{
-    if (process_.state() != QProcess::NotRunning)
-        return "is running";
-    if (process_.exitStatus() == QProcess::CrashExit)
-        return QString("crashed (signal %1)").arg(process_.exitCode());
-    return QString("exited with status %1").arg(process_.exitCode());
 }
 
 QImage NativeProgram::Grab()
@@ -66,7 +45,5 @@ void NativeProgram::Type(const QStringList& keys)
 int NativeProgram::Close()
 {
     sway_.Command(QString("[pid=%1] kill").arg(Pid()));
-    if (!process_.waitForFinished(5000))
-        return -1;
-    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
+    return process_.ExitStatus();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ProgramProcess.h"
 #include "Sway.h"
 
 #include <QColor>
-#include <QProcess>
 #include <QTemporaryDir>
 
 // One of the built programs, started with no arguments as on a Wayland desktop: on the
@@ -11,11 +11,10 @@
 class NativeProgram {
 public:
     NativeProgram(Sway& sway, const QString& path, QProcessEnvironment environment);
-    ~NativeProgram();
 
-    qint64 Pid() const { return process_.processId(); }
+    qint64 Pid() const { return process_.Pid(); }
     // How it ended, once it has: "crashed (signal 11)", "exited with status 1".
-    QString Ending() const;
+    QString Ending() const { return process_.Ending(); }
 
     // The outer bounds of the window as the compositor has them.
     QRect Frame() const { return frame_; }
@@ -43,7 +42,7 @@ public:
 private:
     Sway& sway_;
     QTemporaryDir runtime_;
-    QProcess process_;
+    ProgramProcess process_;
     QRect frame_;
     QRect client_;
 };

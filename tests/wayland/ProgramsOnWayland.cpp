@@ -1,9 +1,8 @@
+#include "ClickSwapReadings.h"
+#include "ShapeCycleReadings.h"
+#include "StickGameReadings.h"
+#include "TipCardReadings.h"
 #include "WaylandSuite.h"
-
-#include "XServer.h"
-
-#include <algorithm>
-#include <array>
 
 // Each program natively on Wayland, played along its main path with the compositor's
 // pointer and keyboard, read back from the screen and as a screen reader reads it.
@@ -23,52 +22,16 @@ TEST(OnWayland, EachWindowHasItsStoredSize)
 
 class TipCardOnWayland : public testing::Test {
 protected:
-    static QRect BoxOf(int n)
-    {
-        constexpr int kTops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215,
-            228, 241, 254 };
-        return QRect(std::array { 13, 59, 104 }[(n - 1) / 20], kTops[(n - 1) % 20], 14, 13);
-    }
-
-    // A tick shows as a dark check mark inside the box's square.
-    std::vector<int> Ticks()
-    {
-        const QImage screen = card->Grab();
-        std::vector<int> ticks;
-        for (int n = 1; n <= 49; ++n) {
-            const QRect square = BoxOf(n);
-            int dark = 0;
-            for (int y = square.top(); y <= square.bottom(); ++y) {
-                for (int x = square.left() + 2; x < square.left() + 12; ++x)
-                    dark += qGray(screen.pixel(x, y)) < 90;
-            }
-            if (dark >= 6)
-                ticks.push_back(n);
-        }
-        return ticks;
-    }
-
-    std::vector<int> TicksSaid() const
-    {
-        std::vector<int> ticks;
-        for (const Accessible& box : window.ChildrenWithRole("check box")) {
-            if (box.Is(State::Checked))
-                ticks.push_back(box.Name().toInt());
-        }
-        std::sort(ticks.begin(), ticks.end());
-        return ticks;
-    }
-
-    QString Count() const { return window.ChildrenWithRole("label").at(0).Name(); }
+    QString Count() const { return tipcard::CountSaid(window); }
 
     void Expect(const std::vector<int>& ticks, const char* count)
     {
-        ASSERT_TRUE(Eventually([&] { return Ticks() == ticks; }));
-        EXPECT_EQ(TicksSaid(), ticks);
+        ASSERT_TRUE(Eventually([&] { return tipcard::TicksShown(card->Grab()) == ticks; }));
+        EXPECT_EQ(tipcard::TicksSaid(window), ticks);
         EXPECT_TRUE(Eventually([&] { return Count() == count; })) << "a screen reader reads " << Count().toStdString();
     }
 
-    void Tick(int n) { card->Click(BoxOf(n).left() + 6, BoxOf(n).center().y()); }
+    void Tick(int n) { card->Click(tipcard::InBox(n).x(), tipcard::InBox(n).y()); }
 
     QString Memo(int memo) const { return window.ChildrenWithRole("text").at(memo).Text(); }
     bool Holds(int memo, const QString& text) const
@@ -113,40 +76,17 @@ TEST_F(TipCardOnWayland, SixTicksARefusedSeventhTheListingAndTheMemos)
 
 class StickGameOnWayland : public testing::Test {
 protected:
-    static constexpr int kTops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
-    static QPoint Stick(int i) { return { 75, kTops[i - 1] + 6 }; }
+    static QPoint Stick(int i) { return stickgame::Stick(i); }
 
     // Per slot as the screen shows it: '-' taken, 'o' lying, 'x' marked.
-    QString Sticks()
-    {
-        const QImage screen = game->Grab();
-        QString sticks;
-        for (int i = 1; i <= 14; ++i) {
-            const QColor centre = screen.pixelColor(Stick(i));
-            const QColor edge = screen.pixelColor(Stick(i).x(), kTops[i - 1]);
-            sticks += edge != kBlack ? '-' : centre == kRed ? 'x' : centre == kWhite ? 'o' : '?';
-        }
-        return sticks;
-    }
-
-    // The same as a screen reader tells it, and the count and status texts.
-    QString SticksSaid() const
-    {
-        QString sticks;
-        for (const Accessible& stick : window.ChildrenWithRole("graphic"))
-            sticks += !stick.Is(State::Showing) ? '-' : stick.Description() == "rot, markiert" ? 'x' : 'o';
-        return sticks;
-    }
-    QString Said() const
-    {
-        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-        return labels.at(0).Name() + " / " + labels.at(1).Name();
-    }
+    QString Sticks() { return stickgame::SticksShown(game->Grab()); }
+    // The count and status texts as a screen reader reads them.
+    QString Said() const { return stickgame::Said(window); }
 
     void Expect(const char* sticks, const char* said)
     {
         ASSERT_TRUE(Eventually([&] { return Sticks() == sticks; })) << "the screen shows " << Sticks().toStdString();
-        EXPECT_EQ(SticksSaid(), sticks);
+        EXPECT_EQ(stickgame::SticksSaid(window), sticks);
         EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
     }
 
@@ -183,20 +123,9 @@ TEST_F(StickGameOnWayland, MarksWithEveryButtonTakesAndTheComputersMove)
 
 TEST(ShapeCycleOnWayland, TwelvePressesGoTwiceRound)
 {
-    enum Kind { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+    using namespace shapecycle;
     auto cycle = StartNative("shapecycle");
-    // The kind from a few pixels of the 39 by 46 figure at (33, 7).
-    const auto shown = [&] {
-        const QImage screen = cycle->Grab();
-        const auto black = [&](int x, int y) { return screen.pixelColor(33 + x, 7 + y) == kBlack; };
-        const bool tall = black(19, 0);
-        const int top = tall ? 0 : 3;
-        if (black(0, top))
-            return tall ? Rectangle : Square;
-        if (black(0, top + 8))
-            return tall ? RoundRect : RoundSquare;
-        return tall ? Ellipse : Circle;
-    };
+    const auto shown = [&] { return KindShown(cycle->Grab()); };
     ASSERT_EQ(shown(), Rectangle);
     const std::vector<Accessible> figures = AccessibleWindow(cycle->Pid()).ChildrenWithRole("graphic");
     ASSERT_EQ(figures.size(), 1u);
@@ -220,10 +149,7 @@ protected:
     void PressFigure(int button = 1) { swap->Click(button == 1 ? 24 : 40, 32, button); }
     bool Says(const char* colour) const
     {
-        return Eventually([&] {
-            const std::vector<Accessible> figures = AccessibleWindow(swap->Pid()).ChildrenWithRole("graphic");
-            return !figures.empty() && figures.front().Description() == colour;
-        });
+        return Eventually([&] { return clickswap::FigureSaid(AccessibleWindow(swap->Pid())) == colour; });
     }
 
     std::unique_ptr<NativeProgram> swap = StartNative("clickswap");
@@ -239,13 +165,11 @@ TEST_F(ClickSwapOnWayland, AcceleratorsInEveryFormAndTheFiguresButtons)
     swap->Type({ "-M", "alt", "e", "-m", "alt" });
     ASSERT_TRUE(Shows(kWhite));
     EXPECT_TRUE(Says("weiß"));
-    PressFigure(1);
-    ASSERT_TRUE(Shows(kBlue));
-    PressFigure(3);
-    ASSERT_TRUE(Shows(kRed));
-    EXPECT_TRUE(Says("rot"));
-    PressFigure(2);
-    ASSERT_TRUE(Shows(kBlue));
+    for (const auto& [button, colour, said] : clickswap::kEachButtonFromWhite) {
+        PressFigure(button);
+        ASSERT_TRUE(Shows(colour)) << "after a press of button " << button;
+        EXPECT_TRUE(Says(said));
+    }
 
     swap->Type({ "-M", "alt", "ä", "-m", "alt" });
     PressFigure();

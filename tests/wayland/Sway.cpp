@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QThread>
 
 #include <cstring>
 #include <stdexcept>
@@ -183,36 +182,6 @@ void Sway::Press(int button)
 void Sway::Release(int button)
 {
     Command(QString("seat seat0 cursor release button%1").arg(button));
-}
-
-void Sway::SeparateFromLastClick(QPoint screen)
-{
-    // A second click on the same spot within the double-click time would be a double
-    // click: that time has to pass, there is nothing else to wait for.
-    if ((screen - lastClick_).manhattanLength() < 10 && sinceLastClick_.isValid() && sinceLastClick_.elapsed() < 450)
-        QThread::msleep(450 - sinceLastClick_.elapsed());
-}
-
-void Sway::Click(QPoint screen, int button)
-{
-    SeparateFromLastClick(screen);
-    MoveTo(screen);
-    Press(button);
-    Release(button);
-    lastClick_ = screen;
-    sinceLastClick_.start();
-}
-
-void Sway::DoubleClick(QPoint screen, int button)
-{
-    SeparateFromLastClick(screen);
-    MoveTo(screen);
-    for (int i = 0; i < 2; ++i) {
-        Press(button);
-        Release(button);
-    }
-    lastClick_ = screen;
-    sinceLastClick_.start();
 }
 
 void Sway::Type(const QStringList& arguments)

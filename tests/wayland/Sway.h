@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HelperProcess.h"
+#include "PointerInput.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -15,12 +15,10 @@
 // (wayvnc's virtual ones), real input through the seat, and the screen read back. It
 // runs as an unprivileged user when the suite runs as root, since sway refuses root.
 // Every window floats where sway puts it (centred), without server-side borders.
-class Sway {
+class Sway : public PointerInput {
 public:
     Sway();
     ~Sway();
-    Sway(const Sway&) = delete;
-    Sway& operator=(const Sway&) = delete;
 
     // The absolute path of the compositor's socket, for WAYLAND_DISPLAY.
     QString Socket() const { return socket_; }
@@ -34,11 +32,9 @@ public:
     // has none on the screen.
     std::optional<QRect> WindowOf(qint64 pid);
 
-    void MoveTo(QPoint screen);
-    void Press(int button);
-    void Release(int button);
-    void Click(QPoint screen, int button = 1);
-    void DoubleClick(QPoint screen, int button = 1);
+    void MoveTo(QPoint screen) override;
+    void Press(int button) override;
+    void Release(int button) override;
     // Moves the pointer where no window stands, so that the screen shows no cursor and
     // no control under it.
     void Park() { MoveTo({ 1, 1 }); }
@@ -52,16 +48,11 @@ public:
     void SetScale(int scale);
 
 private:
-    // A press here now would make a double click of the last one: let its time pass.
-    void SeparateFromLastClick(QPoint screen);
-
     QTemporaryDir runtime_;
     QString socket_;
     HelperProcess sway_ { "sway" };
     HelperProcess vnc_ { "wayvnc" };
     QLocalSocket ipc_;
-    QPoint lastClick_;
-    QElapsedTimer sinceLastClick_;
 };
 
 // Runs a one-shot tool (grim, wtype) to its end; its output, or an exception with the

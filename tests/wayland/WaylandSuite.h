@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "Colours.h"
+#include "Eventually.h"
 #include "NativeProgram.h"
+#include "SuiteBus.h"
 #include "Sway.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 
 // What every Wayland test shares: one compositor and one accessibility bus for the run.
 Sway& Compositor();
-AccessibilityBus& A11y();
 
 // A built program or test program by its path under the build folder ("tipcard/tipcard").
 QString Built(const QString& path);
@@ -21,18 +22,8 @@ QProcessEnvironment WaylandEnvironment(ScreenReader reader = ScreenReader::On);
 
 // Starts one of the built programs by name, natively on the compositor.
 std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader = ScreenReader::On);
-// The program's window as a screen reader sees it.
-Accessible AccessibleWindow(qint64 pid);
 
 inline const char* const kPrograms[] = { "tipcard", "stickgame", "shapecycle", "clickswap" };
 // Each window's stored Width and Height: its outer frame.
 inline const std::pair<const char*, QSize> kStoredSizes[] = { { "tipcard", { 312, 410 } },
     { "stickgame", { 192, 618 } }, { "shapecycle", { 160, 172 } }, { "clickswap", { 275, 176 } } };
-
-// Colours as the screen shows them.
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kBlue(0, 0, 255);
-inline const QColor kLime(0, 255, 0);
-inline const QColor kNavy(0, 0, 128);
-inline const QColor kBlack(0, 0, 0);

@@ -1,6 +1,6 @@
+#include "Pixels.h"
+#include "ShapeCycleReadings.h"
 #include "WaylandSuite.h"
-
-#include "XServer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -10,9 +10,9 @@
 
 namespace {
 
-// shapecycle's figure: 39 by 46 pixels at (33, 7) of the client area, outlined in black.
-constexpr QPoint kFigure(33, 7);
-constexpr int kFigureWidth = 39;
+// shapecycle's figure: where it stands in the client area, and how wide it is.
+constexpr QPoint kFigure = shapecycle::kFigure.topLeft();
+constexpr int kFigureWidth = shapecycle::kFigure.width();
 
 // The top-left corner of the figure in the image: the first run of black as wide as its
 // top edge (no letter of a title is that wide), or nothing.
@@ -115,20 +115,6 @@ TEST(FrameOnWayland, AFrameAskedForLaterAndTheControlsInsideIt)
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
-}
-
-// How many 2 by 2 blocks of the area are not of one colour: none where a picture
-// drawn at the old size was blown up, many where it was drawn at the new one.
-int FineBlocks(const QImage& image)
-{
-    int fine = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            fine += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
-        }
-    }
-    return fine;
 }
 
 class ScaleTwo : public testing::Test {

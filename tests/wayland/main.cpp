@@ -1,20 +1,14 @@
 #include "WaylandSuite.h"
 
-#include <QCoreApplication>
+#include "SuiteMain.h"
 
 namespace {
 Sway* sway = nullptr;
-AccessibilityBus* accessibility = nullptr;
 }
 
 Sway& Compositor()
 {
     return *sway;
-}
-
-AccessibilityBus& A11y()
-{
-    return *accessibility;
 }
 
 QString Built(const QString& path)
@@ -30,7 +24,7 @@ QProcessEnvironment WaylandEnvironment(ScreenReader reader)
     env.insert("WAYLAND_DISPLAY", sway->Socket());
     env.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     if (reader == ScreenReader::On)
-        accessibility->AddTo(env);
+        A11y().AddTo(env);
     return env;
 }
 
@@ -40,21 +34,7 @@ std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader
     return std::make_unique<NativeProgram>(*sway, Built(QString("%1/%1").arg(name)), WaylandEnvironment(reader));
 }
 
-Accessible AccessibleWindow(qint64 pid)
-{
-    std::optional<Accessible> window = accessibility->WindowOf(pid);
-    if (!window)
-        throw std::runtime_error("the program published no accessible window");
-    return *window;
-}
-
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    Sway compositor;
-    sway = &compositor;
-    AccessibilityBus bus;
-    accessibility = &bus;
-    return RUN_ALL_TESTS();
+    return RunAllTests(argc, argv, sway);
 }

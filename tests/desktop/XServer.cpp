@@ -1,9 +1,9 @@
 #include "XServer.h"
 
+#include "Eventually.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -18,18 +18,6 @@
 
 namespace {
 HelperProcess* watchedServer = nullptr;
-}
-
-bool Eventually(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
 }
 
 XServer::XServer()
@@ -191,24 +179,6 @@ void XServer::Release(int button)
     Flush();
 }
 
-void XServer::SeparateFromLastClick(QPoint screen)
-{
-    // A second click on the same spot within the double-click time would be a double
-    // click: that time has to pass, there is nothing else to wait for.
-    if ((screen - lastClick_).manhattanLength() < 10 && sinceLastClick_.isValid() && sinceLastClick_.elapsed() < 450)
-        QThread::msleep(450 - sinceLastClick_.elapsed());
-}
-
-void XServer::Click(QPoint screen, int button)
-{
-    SeparateFromLastClick(screen);
-    MoveTo(screen);
-    Press(button);
-    Release(button);
-    lastClick_ = screen;
-    sinceLastClick_.start();
-}
-
 bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted)
 {
     SeparateFromLastClick(from);
@@ -243,20 +213,8 @@ bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted
         },
         5000);
     Release(1);
-    lastClick_ = to;
-    sinceLastClick_.start();
+    NoteLastClick(to);
     return taken;
-}
-
-void XServer::DoubleClick(QPoint screen, int button)
-{
-    MoveTo(screen);
-    Press(button);
-    Release(button);
-    Press(button);
-    Release(button);
-    lastClick_ = screen;
-    sinceLastClick_.start();
 }
 
 unsigned char XServer::KeycodeOf(unsigned long keysym)

@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "XServer.h"
+#include "Eventually.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>

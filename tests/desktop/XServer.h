@@ -1,9 +1,9 @@
 #pragma once
 
 #include "HelperProcess.h"
+#include "PointerInput.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -18,12 +18,10 @@ using XWindow = unsigned long;
 // through the XTEST extension. Unless a test starts one, no window manager runs: windows
 // then stand exactly where their programs put them, without frames, and nothing gives
 // them the focus.
-class XServer {
+class XServer : public PointerInput {
 public:
     XServer();
     ~XServer();
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
 
     QString DisplayName() const { return name_; }
 
@@ -40,11 +38,9 @@ public:
     // put up, such as an icon.
     QRect Topmost() const;
 
-    void MoveTo(QPoint screen);
-    void Press(int button);
-    void Release(int button);
-    void Click(QPoint screen, int button = 1);
-    void DoubleClick(QPoint screen, int button = 1);
+    void MoveTo(QPoint screen) override;
+    void Press(int button) override;
+    void Release(int button) override;
     // Drags with the left button from one point to another as a user does, and lets go
     // once `accepted` holds (the target shows that it takes the drop) or after five
     // seconds; says whether the drag started and `accepted` held.
@@ -74,17 +70,10 @@ public:
     void SetResources(const QByteArray& resources);
 
 private:
-    // A press here now would make a double click of the last one: let its time pass.
-    void SeparateFromLastClick(QPoint screen);
     unsigned char KeycodeOf(unsigned long keysym);
     void Flush();
 
     QString name_;
     HelperProcess xvfb_ { "Xvfb" };
     _XDisplay* display_ { nullptr };
-    QPoint lastClick_;
-    QElapsedTimer sinceLastClick_;
 };
-
-// Polls until the condition holds or two seconds have passed; says whether it held.
-bool Eventually(const std::function<bool()>& condition, int timeoutMs = 2000);

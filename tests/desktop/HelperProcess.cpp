@@ -1,6 +1,7 @@
 #include "HelperProcess.h"
 
-#include "XServer.h"
+#include "Eventually.h"
+#include "ProgramProcess.h"
 
 #include <QFile>
 
@@ -60,10 +61,7 @@ void HelperProcess::Stop()
 
 bool HelperProcess::Running()
 {
-    // Lets QProcess notice an exit without an event loop.
-    if (process_.state() == QProcess::Running)
-        process_.waitForFinished(0);
-    return process_.state() == QProcess::Running;
+    return StillRunning(process_);
 }
 
 QString HelperProcess::LastErrorLine() const

@@ -1,0 +1,68 @@
+#include "TipCardReadings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tipcard {
+
+namespace {
+
+constexpr std::array kLefts { 13, 59, 104 };
+constexpr std::array kTops { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
+
+// A tick shows as a dark check mark inside the box's square.
+bool Ticked(const QImage& client, int n)
+{
+    const QRect square = TickArea(n);
+    int dark = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left() + 2; x < square.left() + 12; ++x)
+            dark += qGray(client.pixel(x, y)) < 90;
+    }
+    return dark >= 6;
+}
+
+}
+
+QPoint BoxCorner(int n)
+{
+    return { kLefts[(n - 1) / 20], kTops[(n - 1) % 20] };
+}
+
+QRect TickArea(int n)
+{
+    return QRect(BoxCorner(n), QSize(14, 13));
+}
+
+QPoint InBox(int n)
+{
+    return { TickArea(n).left() + 6, TickArea(n).center().y() };
+}
+
+std::vector<int> TicksShown(const QImage& client)
+{
+    std::vector<int> ticks;
+    for (int n = 1; n <= 49; ++n) {
+        if (Ticked(client, n))
+            ticks.push_back(n);
+    }
+    return ticks;
+}
+
+std::vector<int> TicksSaid(const Accessible& window)
+{
+    std::vector<int> ticks;
+    for (const Accessible& box : window.ChildrenWithRole("check box")) {
+        if (box.Is(State::Checked))
+            ticks.push_back(box.Name().toInt());
+    }
+    std::sort(ticks.begin(), ticks.end());
+    return ticks;
+}
+
+QString CountSaid(const Accessible& window)
+{
+    return window.ChildrenWithRole("label").at(0).Name();
+}
+
+}
