@@ -2,6 +2,7 @@
 // leaves every pixel as it was:
 //   bench_shots take DIR BUILD   saves DIR/<program>.png from the programs in BUILD
 //   bench_shots compare A B      says, per program, whether the two shots are equal
+#include "Eventually.h"
 #include "XServer.h"
 
 #include <QCoreApplication>

@@ -46,9 +46,6 @@ XServer::XServer()
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("Xvfb has no XTEST extension");
-    // A window manager grabs the server while the user resizes a window; the test is
-    // the user's hand and must go on through it.
-    XTestGrabControl(display_, True);
     // Keys the US map lacks are bound now, before any program reads the map.
     for (unsigned long keysym : { XK_adiaeresis, XK_odiaeresis, XK_udiaeresis, XK_ssharp })
         KeycodeOf(keysym);
@@ -131,24 +128,6 @@ bool XServer::Viewable(XWindow window) const
 {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
-}
-
-QRect XServer::Topmost() const
-{
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    QRect topmost;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
-        // Children come in stacking order, bottom first.
-        for (unsigned int i = count; i-- > 0 && topmost.isNull();) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
-                topmost = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
-        }
-    }
-    if (children)
-        XFree(children);
-    return topmost;
 }
 
 QRect XServer::Geometry(XWindow window) const
@@ -271,6 +250,24 @@ void XServer::Type(const char* text)
 void XServer::Move(XWindow window, QPoint screen)
 {
     XMoveWindow(display_, window, screen.x(), screen.y());
+    Flush();
+}
+
+void XServer::Resize(XWindow window, QSize size)
+{
+    XResizeWindow(display_, window, unsigned(size.width()), unsigned(size.height()));
+    Flush();
+}
+
+void XServer::Iconify(XWindow window)
+{
+    XIconifyWindow(display_, window, DefaultScreen(display_));
+    Flush();
+}
+
+void XServer::Restore(XWindow window)
+{
+    XMapWindow(display_, window);
     Flush();
 }
 

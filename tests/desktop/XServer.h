@@ -34,10 +34,6 @@ public:
 
     // Whether the window is mapped and not hidden inside an unmapped one (iconified).
     bool Viewable(XWindow window) const;
-    // The topmost mapped window standing on the root: the last one a window manager
-    // put up, such as an icon.
-    QRect Topmost() const;
-
     void MoveTo(QPoint screen) override;
     void Press(int button) override;
     void Release(int button) override;
@@ -53,6 +49,12 @@ public:
     void Focus(XWindow window);
     // Moves a top-level window, as a user dragging its title bar would.
     void Move(XWindow window, QPoint screen);
+    // Gives a top-level window a new size, as a window manager does for a user who
+    // drags its corner (through the window manager, where one runs).
+    void Resize(XWindow window, QSize size);
+    // Iconifies a top-level window and brings it back, as a task bar does.
+    void Iconify(XWindow window);
+    void Restore(XWindow window);
     // Asks the window to close, as a desktop's close button does.
     void Close(XWindow window);
 

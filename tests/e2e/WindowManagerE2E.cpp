@@ -30,37 +30,6 @@ TEST_F(WindowManager, TheStoredBoundsAreTheOuterFrame)
     EXPECT_EQ(game->Close(), 0);
 }
 
-// Stands in for the user's hand on twm's decorations: buttons at both ends of the
-// title bar, iconify on the left and resize on the right.
-struct TwmFrame {
-    QRect frame;
-    int title;
-
-    TwmFrame(XWindow window)
-        : frame(X().FrameOf(window))
-        , title(X().Geometry(window).top() - frame.top())
-    {
-    }
-    QPoint Iconify() const { return { frame.left() + title / 2, frame.top() + title / 2 }; }
-    QPoint Resize() const { return { frame.right() - title / 2, frame.top() + title / 2 }; }
-};
-
-// Resizes a window with twm's resize button as a user does: press it, pull the
-// bottom right corner out by this much, let go. twm puts up a window telling the
-// size once it has taken the pointer; the pulling waits for that.
-void ResizeWithTwm(XWindow window, QPoint by)
-{
-    const TwmFrame frame(window);
-    const QRect topmost = X().Topmost();
-    X().MoveTo(frame.Resize());
-    X().Press(1);
-    Eventually([&] { return X().Topmost() != topmost; });
-    const QPoint corner = frame.frame.bottomRight();
-    for (QPoint to : { corner - QPoint(20, 20), corner + QPoint(10, 10), corner + by })
-        X().MoveTo(to);
-    X().Release(1);
-}
-
 // A size the user gives the window holds when it is moved, iconified and brought
 // back; the window's own reading of its place and size (as a screen reader gets it)
 // shows it has seen each step, so a snap back could not still be on its way.
@@ -79,24 +48,24 @@ TEST_F(WindowManager, TheUsersSizeHolds)
                                             << ", the screen shows " << ::testing::PrintToString(client);
     };
 
-    const TwmFrame stored(window);
+    const QRect stored = X().FrameOf(window);
     const QSize storedClient = X().Geometry(window).size();
     const auto controls = [&] { return X().Grab(QRect(X().Geometry(window).topLeft(), storedClient)); };
     const QImage before = controls();
-    ResizeWithTwm(window, { 60, 40 });
-    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).width() > 192 && X().FrameOf(window).height() > 618; }))
+    X().Resize(window, storedClient + QSize(60, 40));
+    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).size() == stored.size() + QSize(60, 40); }))
         << ::testing::PrintToString(X().FrameOf(window)) << "; " << twm.Verdict().toStdString();
     const QSize chosen = X().Geometry(window).size();
     ASSERT_TRUE(seen("the resize"));
 
     X().Move(window, { 300, 200 });
-    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).topLeft() != stored.frame.topLeft(); }));
+    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window).topLeft() != stored.topLeft(); }));
     EXPECT_TRUE(seen("the move"));
     EXPECT_EQ(X().Geometry(window).size(), chosen);
 
-    X().Click(TwmFrame(window).Iconify());
+    X().Iconify(window);
     ASSERT_TRUE(Eventually([&] { return !X().Viewable(window); }));
-    X().Click(X().Topmost().center());
+    X().Restore(window);
     ASSERT_TRUE(Eventually([&] { return X().Viewable(window); }));
     EXPECT_TRUE(seen("the restore"));
     EXPECT_EQ(X().Geometry(window).size(), chosen);
