@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# scripts/fresh-machine.sh [--keep]: runs the CI on a fresh minimal Debian 12.
+# scripts/fresh-machine.sh [RELEASE] [--keep]: runs the CI on a fresh minimal Debian.
 #
-# Makes a minbase Debian bookworm with debootstrap, using the same package sources as
-# this machine, clones the current main into it and runs .ci/run inside a chroot, as
-# CI does on a new machine: every package, font and server the build and the tests
-# need must come from the project's own set-up. Prints PASS or FAIL and the tail of
-# the log. Needs root; takes several minutes. With --keep the new root stays.
+# RELEASE is a Debian code name: trixie (13, the current stable release, the default)
+# or bookworm (12). Makes a minbase Debian of that release with debootstrap, from the
+# same mirrors as this machine, clones the current main into it and runs .ci/run inside
+# a chroot, as CI does on a new machine: every package, font and server the build and
+# the tests need must come from the project's own set-up. Prints PASS or FAIL and the
+# tail of the log. Needs root; takes several minutes. With --keep the new root stays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-keep=${1:-}
+release=trixie
+keep=
+for arg in "$@"; do
+    case $arg in
+        --keep) keep=--keep ;;
+        bookworm|trixie) release=$arg ;;
+        *) echo "usage: $0 [bookworm|trixie] [--keep]" >&2; exit 2 ;;
+    esac
+done
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-machine.sh needs root (debootstrap and chroot): sudo $0" >&2
@@ -21,7 +30,8 @@ fi
 
 sources=/etc/apt/sources.list.d/debian.sources
 mirror=$(awk '/^URIs:/ { print $2; exit }' "$sources")
-work=$(mktemp -d /var/tmp/fresh-machine.XXXXXX)
+security=$(awk '/^URIs:/ && /security/ { print $2; exit }' "$sources")
+work=$(mktemp -d /var/tmp/fresh-machine.$release.XXXXXX)
 target=$work/root
 log=$work/ci.log
 
@@ -32,17 +42,29 @@ cleanup() {
     if [ "$keep" = "--keep" ]; then
         echo "The new root stays in $target" >&2
     else
-        cp "$log" /var/tmp/fresh-machine-last.log 2>/dev/null || true
+        cp "$log" "/var/tmp/fresh-machine-$release-last.log" 2>/dev/null || true
         rm -rf --one-file-system "$work"
     fi
 }
 trap cleanup EXIT
 
-echo "Making a minimal Debian 12 in $target from $mirror" >&2
-debootstrap --variant=minbase bookworm "$target" "$mirror" >"$work/debootstrap.log" 2>&1 \
+echo "Making a minimal Debian $release in $target from $mirror" >&2
+debootstrap --variant=minbase "$release" "$target" "$mirror" >"$work/debootstrap.log" 2>&1 \
     || { tail -20 "$work/debootstrap.log" >&2; exit 1; }
 rm -f "$target/etc/apt/sources.list"
-cp "$sources" "$target/etc/apt/sources.list.d/"
+cat >"$target/etc/apt/sources.list.d/debian.sources" <<EOF
+Types: deb
+URIs: $mirror
+Suites: $release $release-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: ${security:-http://deb.debian.org/debian-security}
+Suites: $release-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
 # The host's apt settings for its mirror (snapshot dates, no AppStream metadata).
 for conf in /etc/apt/apt.conf.d/99*; do
     [ -f "$conf" ] && cp "$conf" "$target/etc/apt/apt.conf.d/"
@@ -64,8 +86,8 @@ chroot "$target" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
 
 tail -40 "$log"
 if [ "$status" -eq 0 ]; then
-    echo "PASS: .ci/run passed on a fresh Debian 12"
+    echo "PASS: .ci/run passed on a fresh Debian $release"
 else
-    echo "FAIL: .ci/run exited with status $status on a fresh Debian 12"
+    echo "FAIL: .ci/run exited with status $status on a fresh Debian $release"
 fi
 exit "$status"

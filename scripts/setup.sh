@@ -1,27 +1,103 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# As root it uses apt-get, otherwise sudo; without either it prints the line to run and stops.
+# scripts/setup.sh [--programs] [--print]: installs the Debian packages that are missing.
+#
+# With --programs, only what building and running the programs needs; without it, also
+# what the tests, the benchmark, the soak and the fuzzer need. Works on Debian 12 and 13:
+# where the releases name a package differently, apt is asked which name this release
+# has. As root it uses apt-get, otherwise password-less sudo; without either it prints
+# the line to run and stops. --print prints the packages and installs nothing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation
-          libqt6svg6 file xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
-          dpkg-dev desktop-file-utils valgrind clang libclang-rt-14-dev qt6-wayland sway wayvnc wtype grim weston)
-[ "${1:-}" = "--print" ] && { echo "${packages[*]}"; exit 0; }
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+programs_only=
+print=
+for arg in "$@"; do
+    case $arg in
+        --programs) programs_only=1 ;;
+        --print) print=1 ;;
+        *) echo "usage: $0 [--programs] [--print]" >&2; exit 2 ;;
+    esac
 done
+
+# Building and running: Qt (its SVG module draws the window icons at build time), the
+# free faces drawn for the stored one and Qt's German texts.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation qt6-translations-l10n)
+# Native windows where a Wayland compositor runs without an X server beside it.
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+    packages+=(qt6-wayland)
+fi
+if [ -z "$programs_only" ]; then
+    packages+=(pkg-config libgtest-dev file dpkg-dev desktop-file-utils
+               xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
+               valgrind clang libclang-rt-dev qt6-wayland sway wayvnc wtype grim weston)
+fi
+
+# Packages whose name depends on the release, as "wanted|first choice|second choice":
+# the first that apt knows is taken. Debian 13 moved the narrow Liberation face out of
+# fonts-liberation, and Qt's SVG image plugins (the benchmark's plain-Qt windows draw
+# their icons through them) out of libqt6svg6.
+per_release=("narrow face|fonts-liberation-sans-narrow|fonts-liberation")
+[ -z "$programs_only" ] && per_release+=("Qt's SVG image plugins|qt6-svg-plugins|libqt6svg6")
+
+known() {
+    apt-cache show --no-all-versions "$1" >/dev/null 2>&1
+}
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+# Picks each release's name; true when every one could be picked from apt's lists.
+resolve() {
+    chosen=()
+    local entry choices choice picked all=0
+    for entry in "${per_release[@]}"; do
+        IFS='|' read -r -a choices <<<"${entry#*|}"
+        picked=
+        for choice in "${choices[@]}"; do
+            if installed "$choice" || known "$choice"; then picked=$choice; break; fi
+        done
+        if [ -n "$picked" ]; then chosen+=("$picked"); else all=1; fi
+    done
+    return $all
+}
+
+missing_of() {
+    missing=()
+    local p
+    for p in "$@"; do
+        installed "$p" || missing+=("$p")
+    done
+}
+
+can_install=1
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then as_root=(sudo); else can_install=; fi
+fi
+updated=
+update() {
+    [ -n "$updated" ] && return
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
+    updated=1
+}
+
+# A fresh machine may have no package lists yet: read them before choosing names.
+if ! resolve && [ -n "$can_install" ]; then
+    update
+    resolve || true
+fi
+if [ -n "$print" ]; then
+    echo "${packages[*]} ${chosen[*]}"
+    exit 0
+fi
+missing_of "${packages[@]}" "${chosen[@]}"
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 line="apt-get install -y --no-install-recommends ${missing[*]}"
-echo "Installing missing packages: ${missing[*]}" >&2
-if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq && $line -qq >&2
-elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive $line -qq >&2
-else
-    echo "Missing packages. Install them with:  sudo apt-get update && sudo $line" >&2
+if [ -z "$can_install" ]; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with:  sudo apt-get update && sudo $line" >&2
     exit 1
 fi
+echo "Installing missing packages: ${missing[*]}" >&2
+update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive $line -qq >&2

@@ -10,7 +10,7 @@
 #include "Translations.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QIcon>
 
 #include <cstdio>
@@ -73,9 +73,13 @@ void TApplication::SetDesktopEntry(const QString& name)
     // the windows' class, which is the application name.
     QGuiApplication::setDesktopFileName(name);
     QGuiApplication::setApplicationName(name);
-    const QString icon = ":/" + name + "/" + name + ".svg";
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    // The icon comes drawn at the sizes a window carries, so no SVG is read at start.
+    const QDir drawn(":/" + name + "/icon");
+    QIcon icon;
+    for (const QString& file : drawn.entryList(QDir::Files))
+        icon.addFile(drawn.filePath(file));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 void TApplication::Run()

@@ -25,7 +25,8 @@ public:
 
     // Names the program's desktop entry (its file name without ".desktop"): task bars
     // and window switchers match the windows to it and show the icon it shows, which
-    // the program embeds as ":/<name>/<name>.svg". Call it after Initialize.
+    // the program embeds, drawn at each size a window carries, as ":/<name>/icon/<size>.png".
+    // Call it after Initialize.
     void SetDesktopEntry(const QString& name);
 
     // Creates a window owned by the application; the first one is the main window.

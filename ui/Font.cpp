@@ -3,7 +3,9 @@
 #include "LayoutValue.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -63,6 +65,28 @@ QFont TFont::ToNarrowQFont() const
 {
     const Chosen* chosen = ChosenFor(Name);
     return InFace(*this, chosen ? chosen->narrow : Name);
+}
+
+QFont TFont::ToQFontWithin(const QString& text, int room) const
+{
+    const QFont regular = ToQFont();
+    const int width = QFontMetrics(regular).horizontalAdvance(text);
+    if (width <= room)
+        return regular;
+    const QFont narrow = ToNarrowQFont();
+    if (QFontMetrics(narrow).horizontalAdvance(text) <= room)
+        return narrow;
+    // Where no narrow face is installed, or it is still too wide: Qt draws a face at a
+    // stretch it lacks by scaling its glyphs across. Hinting rounds the advances, so
+    // the first guess is checked and narrowed a step at a time.
+    constexpr int kNarrowest = 50;
+    QFont condensed = regular;
+    for (int stretch = std::max(kNarrowest, 100 * room / std::max(1, width)); stretch >= kNarrowest; --stretch) {
+        condensed.setStretch(stretch);
+        if (QFontMetrics(condensed).horizontalAdvance(text) <= room)
+            break;
+    }
+    return condensed;
 }
 
 void TFont::Read(const LayoutValue& stored)

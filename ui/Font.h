@@ -22,6 +22,9 @@ struct TFont {
     // stored one, for a text the regular face makes too wide for its room; where the
     // stored face is present or has no narrow companion, the regular font.
     QFont ToNarrowQFont() const;
+    // The font that draws the text within the room, where one does: the regular font,
+    // else the narrow one, else the regular font condensed by as little as fits.
+    QFont ToQFontWithin(const QString& text, int room) const;
     void Read(const LayoutValue& stored);
     bool operator==(const TFont&) const = default;
 };

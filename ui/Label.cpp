@@ -53,9 +53,7 @@ void TLabel::AdjustBounds()
     // While a layout is read, the stored size stands until Loaded.
     if (Loading())
         return;
-    QFont font = Font().ToQFont();
-    if (QFontMetrics(font).horizontalAdvance(Caption()) > TextRoom())
-        font = Font().ToNarrowQFont();
+    const QFont font = Font().ToQFontWithin(Caption(), TextRoom());
     label_->setFont(font);
     const QFontMetrics metrics(font);
     SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());

@@ -1,8 +1,9 @@
 #include "Suite.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QPainter>
 #include <QSettings>
+#include <QSvgRenderer>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -90,10 +91,13 @@ TEST_P(DesktopEntry, TheWindowCarriesItsEntrysIconAndClass)
     EXPECT_EQ(seen.windowClass, entry.value("Desktop Entry/StartupWMClass").toString());
     ASSERT_FALSE(seen.icons.empty()) << "the window carries no icon";
     for (const QImage& shown : seen.icons) {
-        QImageReader reader(folder + icon + ".svg");
-        reader.setScaledSize(shown.size());
-        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(drawn.isNull()) << reader.errorString().toStdString();
+        QSvgRenderer renderer(folder + icon + ".svg");
+        ASSERT_TRUE(renderer.isValid()) << icon.toStdString();
+        QImage drawn(shown.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
         EXPECT_LE(Differing(shown, drawn), shown.width() * shown.height() / 100)
             << "the " << shown.width() << " pixel icon is not the entry's";
     }

@@ -16,8 +16,8 @@ touch "$root/var/lib/dpkg/status"
 dpkg_in_root() { dpkg --force-not-root --force-depends --instdir="$root" --admindir="$root/var/lib/dpkg" "$@" >/dev/null; }
 
 # What the programs load at run time, which no library link tells: the faces drawn
-# in place of the stored one and Qt's SVG plugins, which draw the window icons.
-for needed in fonts-liberation libqt6svg6; do
+# in place of the stored one, the narrow one in its own package from Debian 13 on.
+for needed in fonts-liberation fonts-liberation-sans-narrow; do
     dpkg-deb -f "$deb" Depends | grep -qw "$needed" || { echo "the package does not depend on $needed"; exit 1; }
 done
 

@@ -1,0 +1,38 @@
+#include "ui/Form.h"
+#include "ui/Label.h"
+
+#include "GuiTest.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace {
+
+// Run where fontconfig hides every narrow face: a text too wide for its window in the
+// regular face is drawn in that face condensed, no more than it must be, and fits.
+TEST(Label, WithoutANarrowFaceATooWideTextIsCondensedToFit)
+{
+    ASSERT_FALSE(QFontDatabase::hasFamily("Liberation Sans Narrow")) << "the narrow face is still installed";
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 192, 300);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetLeft(33);
+    label->SetFont(TFont { "MS Sans Serif", -16 });
+    gui::Show(form);
+    const int room = 192 - 2 * 4 - 4 - 33;
+
+    label->SetCaption("Sie haben gewonnen !");
+    const QFont condensed = label->Widget()->font();
+    EXPECT_EQ(QFontInfo(condensed).family(), "Liberation Sans");
+    EXPECT_LT(condensed.stretch(), 100);
+    EXPECT_LE(label->Width(), room);
+    QFont wider = condensed;
+    wider.setStretch(condensed.stretch() + 1);
+    EXPECT_GT(QFontMetrics(wider).horizontalAdvance(label->Caption()), room) << "condensed more than it must be";
+
+    label->SetCaption("Sie ziehen");
+    EXPECT_EQ(label->Widget()->font().stretch(), QFont::AnyStretch);
+}
+
+}
