@@ -1,5 +1,7 @@
 #include "Sway.h"
 
+#include "Eventually.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -118,17 +120,62 @@ Sway::Sway()
     if (!ipc_.waitForConnected(5000))
         throw std::runtime_error("cannot talk to sway: " + ipc_.errorString().toStdString());
 
-    // wayvnc gives the seat its virtual pointer and keyboard, and holds them while it runs.
+    // wayvnc gives the seat its virtual pointer and keyboard. wayvnc 0.8 makes them at
+    // its start, 0.9 only while a viewer is connected: the suite connects as one.
     env.insert("WAYLAND_DISPLAY", socket_);
-    const auto [vnc, vncArguments] = Unprivileged("wayvnc", { "--unix-socket", runtime_.filePath("vnc") });
-    vnc_.Start(vnc, vncArguments, env, [&] {
-        const QJsonArray seats = Ask(GetSeats).array();
-        return !seats.isEmpty() && seats.first()["capabilities"].toInt() == 3;
-    });
+    const QString vncSocket = runtime_.filePath("vnc");
+    const auto [vnc, vncArguments] = Unprivileged("wayvnc", { "--unix-socket", vncSocket });
+    vnc_.Start(vnc, vncArguments, env, [&] { return QFile::exists(vncSocket); });
+    ConnectViewer(vncSocket);
+    if (!Eventually(
+            [&] {
+                const QJsonArray seats = Ask(GetSeats).array();
+                return !seats.isEmpty() && seats.first()["capabilities"].toInt() == 3;
+            },
+            10000)) {
+        HelperProcess::CheckAll();
+        throw std::runtime_error("wayvnc gave the seat no pointer and keyboard in 10 s");
+    }
+}
+
+void Sway::ConnectViewer(const QString& vncSocket)
+{
+    // The least of the remote framebuffer protocol (RFC 6143) that makes a viewer:
+    // version 3.8, no security, a shared session. The viewer asks for no pictures.
+    viewer_.connectToServer(vncSocket);
+    const auto read = [&](qsizetype size) {
+        while (viewer_.bytesAvailable() < size) {
+            if (!viewer_.waitForReadyRead(5000)) {
+                HelperProcess::CheckAll();
+                throw std::runtime_error("wayvnc did not answer its viewer: " + viewer_.errorString().toStdString());
+            }
+        }
+        return viewer_.read(size);
+    };
+    if (!viewer_.waitForConnected(5000))
+        throw std::runtime_error("cannot connect to wayvnc: " + viewer_.errorString().toStdString());
+    if (!read(12).startsWith("RFB 003."))
+        throw std::runtime_error("wayvnc does not speak RFB");
+    viewer_.write("RFB 003.008\n");
+    const QByteArray types = read(quint8(read(1).at(0)));
+    constexpr char kNoSecurity = 1;
+    if (!types.contains(kNoSecurity))
+        throw std::runtime_error("wayvnc asks its viewer for a password");
+    viewer_.write(QByteArray(1, kNoSecurity));
+    if (read(4) != QByteArray(4, '\0'))
+        throw std::runtime_error("wayvnc refused its viewer");
+    constexpr char kShared = 1;
+    viewer_.write(QByteArray(1, kShared));
+    // The server's init: the framebuffer's size and format, then its name.
+    const QByteArray init = read(24);
+    const quint32 nameLength = quint32(quint8(init[20])) << 24 | quint32(quint8(init[21])) << 16
+        | quint32(quint8(init[22])) << 8 | quint32(quint8(init[23]));
+    read(nameLength);
 }
 
 Sway::~Sway()
 {
+    viewer_.abort();
     ipc_.abort();
     vnc_.Stop();
     sway_.Stop();

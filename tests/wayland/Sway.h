@@ -48,11 +48,14 @@ public:
     void SetScale(int scale);
 
 private:
+    void ConnectViewer(const QString& vncSocket);
+
     QTemporaryDir runtime_;
     QString socket_;
     HelperProcess sway_ { "sway" };
     HelperProcess vnc_ { "wayvnc" };
     QLocalSocket ipc_;
+    QLocalSocket viewer_;
 };
 
 // Runs a one-shot tool (grim, wtype) to its end; its output, or an exception with the
