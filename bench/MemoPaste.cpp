@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a paste into the tip card's first memo takes, and one key typed after it,
 // for texts of 10^4 to 10^6 characters: one unbroken run, and words with spaces. The
 // real window on Qt's offscreen platform; the paste arrives as Ctrl+V, the way a user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures each program next to its plain-Qt floor, in turns on one private Xvfb:
 // wall and CPU time from exec to the first painted frame, peak memory, the time
 // from a real (XTEST) mouse press to the repainted pixel on the screen, and, under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screenshots of the four windows as they first stand, for checking that a change
 // leaves every pixel as it was:
 //   bench_shots take DIR BUILD   saves DIR/<program>.png from the programs in BUILD

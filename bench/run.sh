@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up, memory and press-to-pixel figures of the four programs next to their
 # plain-Qt floor, on a private Xvfb: ./bench/run.sh [ROUNDS]
 set -euo pipefail

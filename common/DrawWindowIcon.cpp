@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // draw_window_icon SVG FOLDER SIZE...: draws the SVG icon as FOLDER/<SIZE>.png for each
 // size, as Qt's SVG icon engine would draw it for a window.
 #include <QDir>

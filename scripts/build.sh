@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/build.sh [TARGET...]: configures when needed and builds incrementally into build/.
 #
 # Without a target it builds everything, the tests included. With targets (a program's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/fresh-machine.sh [RELEASE] [--keep]: runs the CI on a fresh minimal Debian.
 #
 # RELEASE is a Debian code name: trixie (13, the current stable release, the default)

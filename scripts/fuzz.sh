@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the stored-layout reader for $1 seconds (default 600), starting from the
 # seeds in tests/fuzz/seeds; new inputs go to a corpus under the build folder.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/setup.sh [--programs] [--print]: installs the Debian packages that are missing.
 #
 # With --programs, only what building and running the programs needs; without it, also
@@ -28,7 +29,8 @@ fi
 if [ -z "$programs_only" ]; then
     packages+=(pkg-config libgtest-dev file dpkg-dev desktop-file-utils
                xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
-               valgrind clang libclang-rt-dev qt6-wayland sway wayvnc wtype grim weston)
+               valgrind clang libclang-rt-dev qt6-wayland sway wayvnc wtype grim weston
+               lintian appstream appstream-compose librsvg2-common)
 fi
 
 # Packages whose name depends on the release, as "wanted|first choice|second choice":

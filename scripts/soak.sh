@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The long soak: a quarter of a million random user actions (or $1) on each of the
 # four windows, built with AddressSanitizer and UndefinedBehaviorSanitizer, checking
 # the programs' invariants after every action. Prints one line a program.

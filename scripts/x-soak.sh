@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The long real-X soak: 20,000 random user actions (or $1) on each program, through a
 # private Xvfb with real XTEST input, checking after every action that the program runs
 # with its window and that its invariants hold over AT-SPI and on the screen. A fresh

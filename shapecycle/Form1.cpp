@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Form1.h"
 
 TForm1::TForm1(TComponent* owner)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The soak and the fuzzer run in builds of their own, made with the sanitizers (the
 # fuzzer's with clang), that the main build configures and brings up to date itself.
 include(ExternalProject)

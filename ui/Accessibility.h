@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Tells screen readers of the controls that stand on plain Qt widgets: a window is

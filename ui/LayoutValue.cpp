@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LayoutValue.h"
 
 #include "LayoutError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Memo.h"
 
 #include "LayoutValue.h"

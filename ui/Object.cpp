@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Object.h"
 
 #include <cxxabi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlatformStart.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the four floor programs share: plain Qt 6, no class library in between, set up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stickgame/Form1.h"
 
 #include "GuiTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClickSwapReadings.h"
 
 namespace clickswap {

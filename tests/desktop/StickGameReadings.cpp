@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StickGameReadings.h"
 
 #include "Colours.h"

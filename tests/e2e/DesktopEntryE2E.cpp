@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "Suite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSettings>
@@ -80,18 +82,21 @@ class DesktopEntry : public testing::TestWithParam<const char*> { };
 TEST_P(DesktopEntry, TheWindowCarriesItsEntrysIconAndClass)
 {
     const QString program = GetParam();
-    const QString folder = QString(SOURCE_DIR "/%1/").arg(program);
-    const QSettings entry(folder + program + ".desktop", QSettings::IniFormat);
+    const QStringList entries = QDir(BINARY_DIR "/" + program).entryList({ "*.desktop" });
+    ASSERT_EQ(entries.size(), 1) << "the build made no menu entry for " << program.toStdString();
+    const QString id = entries.front().chopped(qstrlen(".desktop"));
+    const QSettings entry(BINARY_DIR "/" + program + "/" + entries.front(), QSettings::IniFormat);
     const QString icon = entry.value("Desktop Entry/Icon").toString();
-    ASSERT_FALSE(icon.isEmpty());
+    EXPECT_EQ(icon, id);
 
     auto window = Start(GetParam());
     const Seen seen = Read(window->Window());
     EXPECT_EQ(seen.instance, program);
-    EXPECT_EQ(seen.windowClass, entry.value("Desktop Entry/StartupWMClass").toString());
+    EXPECT_EQ(seen.windowClass, id);
+    EXPECT_EQ(entry.value("Desktop Entry/StartupWMClass").toString(), id);
     ASSERT_FALSE(seen.icons.empty()) << "the window carries no icon";
     for (const QImage& shown : seen.icons) {
-        QSvgRenderer renderer(folder + icon + ".svg");
+        QSvgRenderer renderer(QString(SOURCE_DIR "/%1/%1.svg").arg(program));
         ASSERT_TRUE(renderer.isValid()) << icon.toStdString();
         QImage drawn(shown.size(), QImage::Format_ARGB32);
         drawn.fill(Qt::transparent);

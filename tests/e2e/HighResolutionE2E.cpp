@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Pixels.h"
 #include "StickGameReadings.h"
 #include "Suite.h"

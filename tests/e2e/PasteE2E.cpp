@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SelectionOwner.h"
 #include "Suite.h"
 

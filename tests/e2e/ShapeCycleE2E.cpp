@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShapeCycleReadings.h"
 #include "Suite.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Suite.h"
 
 #include <QTemporaryDir>

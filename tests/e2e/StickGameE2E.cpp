@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Ink.h"
 #include "StickGameReadings.h"
 #include "Suite.h"

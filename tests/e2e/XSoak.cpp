@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random user actions on one of the built programs, through a private X server with
 // real XTEST input: presses of any mouse button anywhere, double clicks, middle clicks
 // with and without a selection owner, drags between the memos, context menus, the

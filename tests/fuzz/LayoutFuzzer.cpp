@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the stored-layout reader: whatever the bytes, the value reader
 // takes or rejects every stored value, and the window reader builds the window or
 // rejects the layout, each time with one line naming the file; nothing crashes, hangs

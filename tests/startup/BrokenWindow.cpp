@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program like the four, whose stored layout names a property its button lacks:
 // the start-up must stop with one line naming the file and the place.
 #include "common/Startup.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A program whose layout is broken stops at once: exit status 1 and exactly one line.
 set -uo pipefail
 runtime=$(mktemp -d)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WaylandSuite.h"
 
 // Qt 6.4's Wayland client can hang in its teardown, under every compositor: each close

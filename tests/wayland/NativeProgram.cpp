@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NativeProgram.h"
 
 #include "Eventually.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClickSwapReadings.h"
 #include "ShapeCycleReadings.h"
 #include "StickGameReadings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Sway.h"
 
 #include "Eventually.h"

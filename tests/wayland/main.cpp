@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WaylandSuite.h"
 
 #include "SuiteMain.h"

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "tipcard/Form1.h"
 
+#include "ContextMenu.h"
 #include "GuiTest.h"
 
 #include <QAction>
@@ -86,23 +88,6 @@ TEST_F(Memo, OnceTheLongRunIsGoneWordsWrapWholeAgain)
     Paste(kWords);
     for (const QString& line : ShownLines())
         EXPECT_TRUE(line.endsWith(' ')) << "a word broken at \"" << line.toStdString() << '"';
-}
-
-// Opens the memo's context menu with the right mouse button and hands it to `read`
-// before closing it; the menu runs a loop of its own while it is open.
-void ReadContextMenu(TForm1& form, const std::function<void(QMenu&)>& read)
-{
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        opened = true;
-        read(*menu);
-        menu->close();
-    });
-    gui::PressAt(form, gui::CentreOf(*form.Memo1), Qt::RightButton);
-    EXPECT_TRUE(opened);
 }
 
 // The memo's context menu speaks German, keys included, as the rest of the programs do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Component.h"
 #include "ui/Events.h"
 #include "ui/SysUtils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/HandlerTable.h"
 #include "ui/LayoutError.h"
 #include "ui/LayoutValue.h"

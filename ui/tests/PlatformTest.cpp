@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Platform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The library's classes include one another in one direction only. A class is its
 # header and source together; fails, naming the loop, where one leads back to itself.
 set -euo pipefail

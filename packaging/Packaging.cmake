@@ -1,0 +1,97 @@
+# SPDX-License-Identifier: MIT
+# What a distribution needs beside the programs: menu entries, AppStream metainfo,
+# manual pages, the copyright file, the changelog and the Debian package itself.
+include(GNUInstallDirs)
+
+# The programs' ids, reverse-DNS: the desktop entries' and the metainfo's file names,
+# the windows' class on X11 and their application id on Wayland.
+set(APP_ID_DOMAIN de.kleineprogramme)
+set(PACKAGE_NAME kleine-programme)
+set(DEVELOPER "Das Entwicklerteam der kleinen Programme")
+set(HOMEPAGE https://kleineprogramme.de/)
+# The day this version was released, for the metainfo, the manual pages and the changelog.
+set(RELEASE_DATE 2026-12-15)
+set(RELEASE_DATE_RFC2822 "Tue, 15 Dec 2026 12:00:00 +0000")
+set(packaging ${CMAKE_CURRENT_LIST_DIR})
+
+# Gzips a file the way Debian wants it: best compression, no name or time stamp.
+function(add_gzipped target source output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND gzip -9nc ${source} > ${output}
+        DEPENDS ${source} VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# The program's texts, as add_program takes them after the program's name: TITLE,
+# SUMMARY and DESCRIPTION in German, SUMMARY_EN and DESCRIPTION_EN in English, and the
+# menu entry's CATEGORIES and KEYWORDS. Read into ARG_*, semicolons in texts kept.
+macro(parse_program_texts)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TITLE;SUMMARY;SUMMARY_EN;DESCRIPTION;DESCRIPTION_EN"
+        "CATEGORIES;KEYWORDS")
+endmacro()
+
+# The program's menu entry, metainfo and manual pages (German and English), from the
+# texts parse_program_texts read in the calling function.
+function(add_program_files name id)
+    set(PROGRAM ${name})
+    set(ID ${id})
+    set(TITLE ${ARG_TITLE})
+    set(SUMMARY ${ARG_SUMMARY})
+    set(SUMMARY_EN ${ARG_SUMMARY_EN})
+    set(DESCRIPTION ${ARG_DESCRIPTION})
+    set(DESCRIPTION_EN ${ARG_DESCRIPTION_EN})
+    string(TOUPPER ${name} PROGRAM_UPPER)
+    list(JOIN ARG_CATEGORIES ";" CATEGORIES)
+    list(JOIN ARG_KEYWORDS ";" KEYWORDS)
+    set(CATEGORY_TAGS "")
+    foreach(category ${ARG_CATEGORIES})
+        string(APPEND CATEGORY_TAGS "\n    <category>${category}</category>")
+    endforeach()
+    set(KEYWORD_TAGS "")
+    foreach(keyword ${ARG_KEYWORDS})
+        string(APPEND KEYWORD_TAGS "\n    <keyword>${keyword}</keyword>")
+    endforeach()
+
+    set(out ${CMAKE_CURRENT_BINARY_DIR})
+    configure_file(${packaging}/program.desktop.in ${out}/${id}.desktop @ONLY)
+    configure_file(${packaging}/program.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
+    configure_file(${packaging}/program.1.in ${out}/man/${name}.1 @ONLY)
+    configure_file(${packaging}/program.de.1.in ${out}/man/de/${name}.1 @ONLY)
+    add_custom_target(${name}_manual ALL)
+    add_gzipped(${name}_manual ${out}/man/${name}.1 ${out}/man/${name}.1.gz)
+    add_gzipped(${name}_manual ${out}/man/de/${name}.1 ${out}/man/de/${name}.1.gz)
+
+    install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${id}.svg)
+    install(FILES ${out}/man/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${out}/man/de/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+endfunction()
+
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
+install(FILES ${packaging}/copyright DESTINATION ${docdir})
+configure_file(${packaging}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_target(package_changelog ALL)
+add_gzipped(package_changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docdir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Entwicklerteam der kleinen Programme <team@kleineprogramme.de>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lottotipp, Stabduell, Formenwechsel und Farbklick")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${packaging}/description)
+# Two of the four are games, two are exercises: none belongs in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# The faces drawn in place of the stored one, the narrow one in a package of its own
+# from Debian 13 on, where fonts-liberation is 2.x.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)")
+# Qt's German texts for the text boxes' menu; without them it is in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Native windows on a Wayland desktop that has no X server.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+include(CPack)
