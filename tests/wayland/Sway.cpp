@@ -60,6 +60,18 @@ std::optional<QRect> FindWindow(const QJsonObject& node, qint64 pid)
     return std::nullopt;
 }
 
+// The next `size` bytes from the socket; throws, saying `silence`, when they do not come.
+QByteArray ReadExactly(QLocalSocket& socket, qsizetype size, const char* silence)
+{
+    while (socket.bytesAvailable() < size) {
+        if (!socket.waitForReadyRead(5000)) {
+            HelperProcess::CheckAll();
+            throw std::runtime_error(silence + (": " + socket.errorString().toStdString()));
+        }
+    }
+    return socket.read(size);
+}
+
 QProcessEnvironment ToolEnvironment(const QString& socket)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -144,15 +156,7 @@ void Sway::ConnectViewer(const QString& vncSocket)
     // The least of the remote framebuffer protocol (RFC 6143) that makes a viewer:
     // version 3.8, no security, a shared session. The viewer asks for no pictures.
     viewer_.connectToServer(vncSocket);
-    const auto read = [&](qsizetype size) {
-        while (viewer_.bytesAvailable() < size) {
-            if (!viewer_.waitForReadyRead(5000)) {
-                HelperProcess::CheckAll();
-                throw std::runtime_error("wayvnc did not answer its viewer: " + viewer_.errorString().toStdString());
-            }
-        }
-        return viewer_.read(size);
-    };
+    const auto read = [&](qsizetype size) { return ReadExactly(viewer_, size, "wayvnc did not answer its viewer"); };
     if (!viewer_.waitForConnected(5000))
         throw std::runtime_error("cannot connect to wayvnc: " + viewer_.errorString().toStdString());
     if (!read(12).startsWith("RFB 003."))
@@ -189,15 +193,7 @@ QJsonDocument Sway::Ask(quint32 type, const QByteArray& payload)
     const quint32 numbers[2] = { quint32(payload.size()), type };
     ipc_.write(QByteArray("i3-ipc") + QByteArray(reinterpret_cast<const char*>(numbers), sizeof numbers) + payload);
     ipc_.flush();
-    const auto read = [&](qsizetype size) {
-        while (ipc_.bytesAvailable() < size) {
-            if (!ipc_.waitForReadyRead(5000)) {
-                HelperProcess::CheckAll();
-                throw std::runtime_error("sway did not answer: " + ipc_.errorString().toStdString());
-            }
-        }
-        return ipc_.read(size);
-    };
+    const auto read = [&](qsizetype size) { return ReadExactly(ipc_, size, "sway did not answer"); };
     const QByteArray header = read(kHeader);
     quint32 length = 0;
     std::memcpy(&length, header.constData() + 6, sizeof length);

@@ -4,6 +4,7 @@
 #include "ui/Label.h"
 
 #include "GuiTest.h"
+#include "LabelNearTheEdge.h"
 
 #include <QFontInfo>
 
@@ -38,18 +39,11 @@ TEST(Button, ReturnEnterAndSpacePressTheFocusedButton)
     }
 }
 
-// On a window 192 pixels wide a label at x 33 has room up to 4 pixels inside the
-// client area under a 4-pixel frame: a text too wide for it in the regular face is
-// drawn in the narrow one.
+// A text too wide for the label's room in the regular face is drawn in the narrow one.
 TEST(Label, ATextTooWideForTheWindowTakesTheNarrowFace)
 {
-    TForm form(nullptr);
-    form.SetBounds(0, 0, 192, 300);
-    auto* label = new TLabel(&form);
-    label->SetParent(&form);
-    label->SetLeft(33);
-    label->SetFont(TFont { "MS Sans Serif", -16 });
-    gui::Show(form);
+    LabelNearTheEdge near;
+    TLabel* label = near.label;
 
     struct Text {
         const char* caption;
@@ -59,7 +53,7 @@ TEST(Label, ATextTooWideForTheWindowTakesTheNarrowFace)
              Text { "Rechner zieht", "Liberation Sans" } }) {
         label->SetCaption(t.caption);
         EXPECT_EQ(QFontInfo(label->Widget()->font()).family(), t.face) << t.caption;
-        EXPECT_LE(label->Left() + label->Width(), 192 - 2 * 4 - 4) << t.caption;
+        EXPECT_LE(label->Width(), LabelNearTheEdge::kRoom) << t.caption;
         EXPECT_EQ(label->Widget()->width(), label->Width());
     }
 }

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Form.h"
-#include "ui/Label.h"
-
-#include "GuiTest.h"
+#include "LabelNearTheEdge.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,14 +11,9 @@ namespace {
 TEST(Label, WithoutANarrowFaceATooWideTextIsCondensedToFit)
 {
     ASSERT_FALSE(QFontDatabase::hasFamily("Liberation Sans Narrow")) << "the narrow face is still installed";
-    TForm form(nullptr);
-    form.SetBounds(0, 0, 192, 300);
-    auto* label = new TLabel(&form);
-    label->SetParent(&form);
-    label->SetLeft(33);
-    label->SetFont(TFont { "MS Sans Serif", -16 });
-    gui::Show(form);
-    const int room = 192 - 2 * 4 - 4 - 33;
+    LabelNearTheEdge near;
+    TLabel* label = near.label;
+    const int room = LabelNearTheEdge::kRoom;
 
     label->SetCaption("Sie haben gewonnen !");
     const QFont condensed = label->Widget()->font();
