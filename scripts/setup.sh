@@ -22,8 +22,9 @@ done
 # Building and running: Qt (its SVG module draws the window icons at build time), the
 # free faces drawn for the stored one and Qt's German texts.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation qt6-translations-l10n)
-# Native windows where a Wayland compositor runs without an X server beside it.
-if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+# Native windows where a Wayland compositor runs without an X server beside it, or
+# where the user asks for them.
+if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_PLATFORM:-}" == wayland* ]]; then
     packages+=(qt6-wayland)
 fi
 if [ -z "$programs_only" ]; then
