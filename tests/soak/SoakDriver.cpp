@@ -107,7 +107,7 @@ int RunSoak(const char* program, TForm& form, long actions, unsigned seed,
     const std::function<QString(const SoakDriver&, const QString& action)>& invariant)
 {
     form.Show();
-    QApplication::setActiveWindow(form.Widget());
+    form.Widget()->activateWindow();
     if (!QTest::qWaitForWindowExposed(form.Widget())) {
         std::fprintf(stderr, "%s: the window did not come up\n", program);
         return 1;

@@ -20,7 +20,7 @@ void Show(TForm& form)
 {
     form.Show();
     QWidget* window = form.Widget();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window))
         ADD_FAILURE() << "the window did not come up";
 }
