@@ -59,7 +59,8 @@ void TApplication::Initialize()
 
     PlatformStart start(programName_, desktop, platforms_);
     app_ = std::make_unique<QApplication>(argc_, argv_);
-    start.Succeeded();
+    if (const QString failure = start.Succeeded(); !failure.isEmpty())
+        throw ENoDisplay(qPrintable(failure));
 
     QApplication::setStyle(new TDesktopStyle);
     ChooseReplacementFaces();

@@ -21,19 +21,46 @@ QByteArray Desktop::Platforms() const
     return order.join(';');
 }
 
-QString Desktop::Describe() const
+QString Desktop::Describe(const QString& running) const
 {
+    if (running == "xcb" && !x.isEmpty())
+        return Desktop { {}, x, {} }.Describe();
+    if (running.startsWith("wayland") && !wayland.isEmpty())
+        return Desktop { {}, {}, wayland }.Describe();
     if (!platform.isEmpty())
-        return QString("the display of the Qt platform '%1'").arg(QString::fromLocal8Bit(platform));
+        return QString("the display of the Qt platform '%1'").arg(Echoed(platform));
     QStringList displays;
     if (!x.isEmpty())
-        displays << QString("the X display '%1'").arg(QString::fromLocal8Bit(x));
+        displays << QString("the X display '%1'").arg(Echoed(x));
     if (!wayland.isEmpty())
-        displays << QString("the Wayland display '%1'").arg(QString::fromLocal8Bit(wayland));
+        displays << QString("the Wayland display '%1'").arg(Echoed(wayland));
     return displays.join(" or ");
 }
 
 bool TeardownCanHang(const QString& platformName)
 {
     return platformName.startsWith("wayland");
+}
+
+QString OneLine(const QString& text, qsizetype limit)
+{
+    QString line;
+    for (const QChar c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\t')
+            line += "\\t";
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            line += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        else
+            line += c;
+        if (line.size() > limit)
+            return line.left(limit) + "…";
+    }
+    return line;
+}
+
+QString Echoed(const QByteArray& value)
+{
+    return OneLine(QString::fromLocal8Bit(value), 60);
 }

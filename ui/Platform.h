@@ -21,9 +21,16 @@ struct Desktop {
     // cannot be opened. Empty where the user's QT_QPA_PLATFORM decides.
     QByteArray Platforms() const;
 
-    // The displays tried, for a message: "the X display ':0' or the Wayland display 'wayland-0'".
-    QString Describe() const;
+    // The displays tried, for a message: "the X display ':0' or the Wayland display 'wayland-0'";
+    // or, given the platform Qt runs on, the one display it uses.
+    QString Describe(const QString& running = {}) const;
 };
+
+// Text from outside (the environment, a library's words) made fit for a one-line
+// message: control characters escaped as "\n" or "\x1b", at most `limit` characters.
+QString OneLine(const QString& text, qsizetype limit = 200);
+// A setting's value, as OneLine shows it, shortened further.
+QString Echoed(const QByteArray& value);
 
 // Whether the platform Qt runs on can hang in its teardown: Qt 6.4's Wayland client
 // may wait for ever for its event thread, stuck reading from the compositor.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PlatformStart.h"
 
+#include "DisplayConnection.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
@@ -20,6 +22,9 @@ struct HeldMessage {
 
 const PlatformStart* watching = nullptr;
 QList<HeldMessage> held;
+// Once running: what the program says when the display goes away.
+QString displayLost;
+QString programName;
 // The error output while Qt connects: a temporary file in its place, the real one kept.
 std::FILE* captured = nullptr;
 int realError = -1;
@@ -68,10 +73,31 @@ bool ShownToUsers(QtMsgType type)
     return type == QtCriticalMsg || type == QtFatalMsg || QtDiagnosticsWanted();
 }
 
+[[noreturn]] void EndWith(const QString& line, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 void ShowQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    // Qt warns before it ends the program over a broken connection.
+    if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnection::Broken() && !displayLost.isEmpty())
+        EndWith(displayLost, 2);
+    // Qt would abort, leaving a core dump for a user to find; one line instead.
+    if (type == QtFatalMsg)
+        EndWith(programName + ": " + OneLine(text), 1);
     if (ShownToUsers(type))
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+QStringList QtSaid()
+{
+    QStringList said;
+    for (const HeldMessage& message : std::as_const(held))
+        said << QString::fromLatin1(message.category) + ": " + message.text;
+    return said;
 }
 
 void HoldQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -80,14 +106,13 @@ void HoldQtMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         held.append({ type, context.category, text });
         return;
     }
-    // No platform could start: Qt would abort now. One line instead.
-    const QByteArray output = EndCapture();
-    QStringList qtSaid;
-    for (const HeldMessage& message : std::as_const(held))
-        qtSaid << QString::fromLatin1(message.category) + ": " + message.text;
-    std::fprintf(stderr, "%s\n", qPrintable(watching->FailureLine(qtSaid, text, QString::fromLocal8Bit(output))));
-    std::_Exit(2);
+    // No platform could start, or the one that loaded gave up: Qt would abort now.
+    const bool loaded = !QGuiApplication::platformName().isEmpty();
+    const QString output = QString::fromLocal8Bit(EndCapture());
+    EndWith(watching->FailureLine(QtSaid(), text, output, loaded), 2);
 }
+
+const char* const kWhatToDo = "start it from a desktop session or under xvfb-run";
 
 // The last line of text that says something, in one line of reasonable length.
 QString LastLine(const QString& text)
@@ -125,62 +150,97 @@ PlatformStart::~PlatformStart()
     }
 }
 
-void PlatformStart::Succeeded()
+QString PlatformStart::Succeeded()
 {
     const QByteArray output = EndCapture();
+    const QStringList qtSaid = QtSaid();
     const QList<HeldMessage> said = std::exchange(held, {});
     qInstallMessageHandler(ShowQtMessage);
     watching = nullptr;
+    // A platform can start without a screen to show a window on (linuxfb without a
+    // frame buffer); Qt would abort at the first window.
+    if (QGuiApplication::screens().isEmpty())
+        return FailureLine(qtSaid, {}, QString::fromLocal8Bit(output), true);
+    programName = programName_;
+    DisplayConnection::Remember();
+    displayLost = programName_ + ": lost the connection to " + desktop_.Describe(QGuiApplication::platformName());
+
     // The platforms in the order Qt tried them, ours or the user's.
     const QByteArray tried = platforms_.isEmpty() ? desktop_.platform : platforms_;
     // Where a platform tried first could not start and a later one did, what was said
     // meanwhile (some of it without a category) is about the failed attempt: no news.
     const bool fellBack = tried.split(';').indexOf(QGuiApplication::platformName().toLatin1()) > 0;
     if (fellBack && !QtDiagnosticsWanted())
-        return;
+        return {};
     std::fwrite(output.constData(), 1, size_t(output.size()), stderr);
     for (const HeldMessage& message : said) {
         if (ShownToUsers(message.type))
             std::fprintf(stderr, "%s\n", qPrintable(message.text));
     }
+    return {};
 }
 
-QString PlatformStart::FailureLine(const QStringList& qtSaid, const QString& fatal, const QString& output) const
+QString PlatformStart::FailureLine(const QStringList& qtSaid, const QString& fatal, const QString& output, bool loaded) const
 {
-    const QString whatToDo = "start it from a desktop session or under xvfb-run";
     if (desktop_.platform.isEmpty())
-        return QString("%1: cannot open %2; %3").arg(programName_, desktop_.Describe(), whatToDo);
+        return programName_ + ": " + NoDisplayLine(output);
 
-    const QString chosen = QString::fromLocal8Bit(desktop_.platform);
     QString reason;
     const qsizetype missing = qtSaid.filter("Could not find the Qt platform plugin").size();
-    if (missing > 0 && missing == qtSaid.filter("Qt platform plugin").size()) {
+    if (loaded && !fatal.isEmpty()) {
+        // The platform itself gave up; its last word says why.
+        reason = LastLine(fatal);
+    } else if (missing > 0 && missing == qtSaid.filter("Qt platform plugin").size()) {
         // Qt's last word lists the platforms there are.
         QStringList there = LastLine(fatal.section("Available platform plugins are:", 1)).split(", ", Qt::SkipEmptyParts);
         there.sort();
         const QString listed = there.join(", ");
         reason = listed.isEmpty() ? "there is no such platform" : "there is no such platform (there are " + listed + ")";
-    } else if (!LastLine(output).isEmpty()) {
-        reason = LastLine(output);
-    } else {
-        for (const QString& said : qtSaid) {
-            if (!said.startsWith("qt.qpa.plugin:"))
-                reason = LastLine(said.section(": ", 1));
-        }
-    }
-    if (reason.startsWith("Failed to create wl_display")) {
-        const QString display = QString::fromLocal8Bit(desktop_.wayland.isEmpty() ? "wayland-0" : desktop_.wayland);
-        reason = "no Wayland compositor answers at '"
-            + (display.startsWith('/') ? display : qEnvironmentVariable("XDG_RUNTIME_DIR") + '/' + display) + "'";
     }
     if (reason.isEmpty())
-        reason = "Qt gave no reason";
+        reason = LastLine(output);
+    if (reason.isEmpty()) {
+        // All that was said, since which line names the cause differs between platforms.
+        QStringList lines;
+        for (const QString& said : qtSaid) {
+            if (!said.startsWith("qt.qpa.plugin:"))
+                lines << LastLine(said.section(": ", 1));
+        }
+        lines.removeDuplicates();
+        reason = lines.join("; ");
+    }
+    if (reason.startsWith("Failed to create wl_display"))
+        reason = "no Wayland compositor answers at '" + WaylandSocket() + "'";
+    if (reason.isEmpty())
+        reason = loaded ? "it found no screen" : "Qt gave no reason";
 
-    QString instead = whatToDo;
-    if (!desktop_.x.isEmpty() && !chosen.startsWith("xcb"))
-        instead = QString("unset QT_QPA_PLATFORM to use the X display '%1'").arg(QString::fromLocal8Bit(desktop_.x));
-    else if (!desktop_.wayland.isEmpty() && !chosen.startsWith("wayland"))
-        instead = QString("unset QT_QPA_PLATFORM to use the Wayland display '%1'").arg(QString::fromLocal8Bit(desktop_.wayland));
+    QString instead = kWhatToDo;
+    if (!desktop_.x.isEmpty() && !desktop_.platform.startsWith("xcb"))
+        instead = QString("unset QT_QPA_PLATFORM to use the X display '%1'").arg(Echoed(desktop_.x));
+    else if (!desktop_.wayland.isEmpty() && !desktop_.platform.startsWith("wayland"))
+        instead = QString("unset QT_QPA_PLATFORM to use the Wayland display '%1'").arg(Echoed(desktop_.wayland));
     return QString("%1: the Qt platform '%2' that QT_QPA_PLATFORM names could not start: %3; %4")
-        .arg(programName_, chosen, reason, instead);
+        .arg(programName_, Echoed(desktop_.platform), OneLine(reason), instead);
+}
+
+QString PlatformStart::NoDisplayLine(const QString& output) const
+{
+    // An X server that is there but refuses the program has said why; libxcb wrote it.
+    if (!desktop_.x.isEmpty() && DisplayConnection::XServerListens(desktop_.x)) {
+        const QString said = output.section('\n', 0, 0).trimmed();
+        return QString("the X server of the display '%1' refused the connection%2; "
+                       "the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)")
+            .arg(Echoed(desktop_.x), said.isEmpty() ? QString() : " (" + OneLine(said) + ")");
+    }
+    // A relative Wayland display name is looked for in the runtime folder.
+    if (!desktop_.wayland.isEmpty() && !desktop_.wayland.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QString("cannot open %1: XDG_RUNTIME_DIR, the folder it is looked for in, is not set")
+            .arg(desktop_.Describe());
+    return QString("cannot open %1; %2").arg(desktop_.Describe(), kWhatToDo);
+}
+
+QString PlatformStart::WaylandSocket() const
+{
+    const QString display = desktop_.wayland.isEmpty() ? "wayland-0" : Echoed(desktop_.wayland);
+    return display.startsWith('/') ? display : Echoed(qgetenv("XDG_RUNTIME_DIR")) + '/' + display;
 }

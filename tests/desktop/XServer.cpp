@@ -23,16 +23,9 @@ HelperProcess* watchedServer = nullptr;
 
 XServer::XServer()
 {
-    // Xvfb picks a free display itself and writes its number when it is ready: a number
-    // chosen here could be taken by another server at the same moment, or, with its
-    // socket in the abstract namespace, by one in another root.
-    // -noreset keeps the key bindings added for the umlauts when a program exits.
-    xvfb_.Start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp" },
-        QProcessEnvironment::systemEnvironment(), [&] {
-            xvfb_.Process().waitForReadyRead(50);
-            return xvfb_.Process().canReadLine();
-        });
-    name_ = ":" + QString::fromLatin1(xvfb_.Process().readLine()).trimmed();
+    // -noreset keeps the key bindings added for the umlauts when a program exits. A
+    // second, smaller screen stands beside the first, as a separate X screen (":n.1").
+    name_ = StartXvfb(xvfb_, { "-screen", "0", "1280x1024x24", "-screen", "1", "800x600x24", "-noreset" });
     if (!Eventually([&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; }, 10000))
         throw std::runtime_error("cannot connect to Xvfb on " + name_.toStdString());
     // Losing the server ends the run; say why in one line instead of Xlib's.
@@ -50,6 +43,19 @@ XServer::XServer()
     // Keys the US map lacks are bound now, before any program reads the map.
     for (unsigned long keysym : { XK_adiaeresis, XK_odiaeresis, XK_udiaeresis, XK_ssharp })
         KeycodeOf(keysym);
+}
+
+QString XServer::StartXvfb(HelperProcess& xvfb, const QStringList& arguments)
+{
+    // Xvfb picks a free display itself and writes its number when it is ready: a number
+    // chosen here could be taken by another server at the same moment, or, with its
+    // socket in the abstract namespace, by one in another root.
+    xvfb.Start("Xvfb", QStringList { "-displayfd", "1", "-nolisten", "tcp" } + arguments,
+        QProcessEnvironment::systemEnvironment(), [&] {
+            xvfb.Process().waitForReadyRead(50);
+            return xvfb.Process().canReadLine();
+        });
+    return ":" + QString::fromLatin1(xvfb.Process().readLine()).trimmed();
 }
 
 XServer::~XServer()
@@ -102,7 +108,31 @@ XWindow FindWindowOf(Display* display, Window parent, unsigned long pid, int dep
 
 XWindow XServer::WindowOf(qint64 pid) const
 {
-    return FindWindowOf(display_, DefaultRootWindow(display_), static_cast<unsigned long>(pid), 1);
+    return WindowOn(display_, pid);
+}
+
+XWindow XServer::WindowOn(_XDisplay* display, qint64 pid)
+{
+    XWindow found = 0;
+    for (int screen = 0; screen < ScreenCount(display) && !found; ++screen)
+        found = FindWindowOf(display, RootWindow(display, screen), static_cast<unsigned long>(pid), 1);
+    return found;
+}
+
+bool XServer::ShowsWindowOf(const QString& name, qint64 pid)
+{
+    Display* display = XOpenDisplay(name.toLatin1());
+    if (!display)
+        return false;
+    const bool shows = WindowOn(display, pid) != 0;
+    XCloseDisplay(display);
+    return shows;
+}
+
+int XServer::ScreenOf(XWindow window) const
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) ? XScreenNumberOfScreen(attributes.screen) : -1;
 }
 
 QRect XServer::FrameOf(XWindow window) const
@@ -137,7 +167,7 @@ QRect XServer::Geometry(XWindow window) const
     XGetWindowAttributes(display_, window, &attributes);
     int x = 0, y = 0;
     Window child;
-    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child);
     return QRect(x, y, attributes.width, attributes.height);
 }
 

@@ -26,8 +26,15 @@ public:
 
     QString DisplayName() const { return name_; }
 
-    // The top-level window the process with this id has mapped, or 0.
+    // Starts Xvfb with these further arguments (its screens); the display's name, ":n".
+    static QString StartXvfb(HelperProcess& xvfb, const QStringList& arguments);
+    // Whether the process with this id shows a window on the named display.
+    static bool ShowsWindowOf(const QString& display, qint64 pid);
+
+    // The top-level window the process with this id has mapped, on any screen, or 0.
     XWindow WindowOf(qint64 pid) const;
+    // The X screen a window stands on: 0, or 1 for the second screen.
+    int ScreenOf(XWindow window) const;
     // Where a window's client area stands on the screen, and its size.
     QRect Geometry(XWindow window) const;
     // The outer frame around it that a window manager draws (the window itself without one).
@@ -73,6 +80,7 @@ public:
     void SetResources(const QByteArray& resources);
 
 private:
+    static XWindow WindowOn(_XDisplay* display, qint64 pid);
     unsigned char KeycodeOf(unsigned long keysym);
     void Flush();
 

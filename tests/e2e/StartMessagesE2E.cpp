@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Suite.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 struct Started {
     QProcess process;
 
-    explicit Started(std::initializer_list<std::pair<const char*, const char*>> settings)
+    explicit Started(const std::vector<std::pair<const char*, const char*>>& settings)
     {
         QProcessEnvironment env = ProgramEnvironment();
         env.insert("DISPLAY", X().DisplayName());
@@ -42,17 +43,75 @@ TEST(StartMessages, ABadPlatformChoiceIsNamedWithItsReason)
         { "wayland", nullptr, "XDG_RUNTIME_DIR is invalid or not set in the environment" },
         { "wayland", runtime.c_str(), "no Wayland compositor answers at '" + runtime + "/wayland-0'" },
         { "nonsense", runtime.c_str(), "there is no such platform (there are " },
+        // Platforms that load and then find no screen, or give up themselves.
+        { "linuxfb:fb=/nonexistent/fb0", runtime.c_str(), "Failed to open framebuffer /nonexistent/fb0" },
+        { "eglfs", runtime.c_str(), "Could not open DRM device" },
     };
     for (const auto& [platform, runtimeDir, reason] : cases) {
         SCOPED_TRACE(std::string(platform) + (runtimeDir ? " with" : " without") + " a runtime folder");
-        Started run({ { "QT_QPA_PLATFORM", platform }, { "XDG_RUNTIME_DIR", runtimeDir } });
+        Started run({ { "QT_QPA_PLATFORM", platform }, { "XDG_RUNTIME_DIR", runtimeDir },
+            { "QT_QPA_EGLFS_INTEGRATION", "eglfs_kms" }, { "QT_QPA_EGLFS_KMS_CONFIG", SOURCE_DIR "/tests/e2e/no-drm-device.json" } });
         ASSERT_TRUE(run.process.waitForFinished(5000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.process.exitCode(), 2);
         const std::string said = run.Said();
         EXPECT_EQ(said.rfind("stickgame: the Qt platform '" + std::string(platform) + "' that QT_QPA_PLATFORM names could not start: " + reason, 0), 0u)
             << said;
         EXPECT_TRUE(said.ends_with(toX)) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// An authority file for Xvfb's -auth with one MIT-MAGIC-COOKIE-1: the server then
+// refuses every client that does not bring the cookie.
+QByteArray OneCookie()
+{
+    const auto field = [](const QByteArray& bytes) {
+        QByteArray sized;
+        sized.append(char(bytes.size() >> 8)).append(char(bytes.size()));
+        return sized + bytes;
+    };
+    return QByteArray("\x01\x00", 2) + field("localhost") + field("0") + field("MIT-MAGIC-COOKIE-1") + field(QByteArray(16, 'k'));
+}
+
+// Where no display opens, the line says why, as far as the program can tell; whatever
+// it echoes from the environment stays on that one line, and short.
+TEST(StartMessages, TheLineNamesTheCause)
+{
+    const QTemporaryDir folder;
+    QFile authority(folder.filePath("Xauthority"));
+    ASSERT_TRUE(authority.open(QIODevice::WriteOnly) && authority.write(OneCookie()) > 0);
+    authority.close();
+    HelperProcess guarded("an Xvfb that wants a cookie");
+    const QString guardedName = XServer::StartXvfb(guarded, { "-auth", authority.fileName(), "-noreset" });
+    const std::string refused = guardedName.toStdString();
+    const std::string lineBreak = ":1\nwayland-0";
+    const std::string long5000(5000, 'x');
+    const struct {
+        const char* cause;
+        std::vector<std::pair<const char*, const char*>> settings;
+        std::string said;
+    } cases[] = {
+        { "an X server that refuses the program", { { "DISPLAY", refused.c_str() }, { "XAUTHORITY", "/nonexistent" } },
+            "stickgame: the X server of the display '" + refused
+                + "' refused the connection (Authorization required, but no authorization protocol specified); "
+                  "the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)\n" },
+        { "a relative Wayland display and no runtime folder",
+            { { "DISPLAY", nullptr }, { "WAYLAND_DISPLAY", "wayland-1" }, { "XDG_RUNTIME_DIR", nullptr } },
+            "stickgame: cannot open the Wayland display 'wayland-1': XDG_RUNTIME_DIR, the folder it is looked for in, is not set\n" },
+        { "a line break in DISPLAY", { { "DISPLAY", lineBreak.c_str() } },
+            "stickgame: cannot open the X display ':1\\nwayland-0'; start it from a desktop session or under xvfb-run\n" },
+        { "a DISPLAY of 5000 characters", { { "DISPLAY", long5000.c_str() } },
+            "stickgame: cannot open the X display '" + std::string(60, 'x')
+                + "…'; start it from a desktop session or under xvfb-run\n" },
+    };
+    for (const auto& [cause, settings, said] : cases) {
+        SCOPED_TRACE(cause);
+        Started run(settings);
+        ASSERT_TRUE(run.process.waitForFinished(5000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.process.exitCode(), 2);
+        EXPECT_EQ(run.Said(), said);
     }
 }
 

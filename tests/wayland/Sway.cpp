@@ -200,6 +200,12 @@ QJsonDocument Sway::Ask(quint32 type, const QByteArray& payload)
     return QJsonDocument::fromJson(read(length));
 }
 
+void Sway::End()
+{
+    vnc_.Stop();
+    sway_.Stop();
+}
+
 void Sway::Command(const QString& command)
 {
     for (const QJsonValue result : Ask(RunCommand, command.toUtf8()).array()) {

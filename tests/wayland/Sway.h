@@ -21,6 +21,9 @@ public:
     Sway();
     ~Sway();
 
+    // Ends the compositor, as its crash does.
+    void End();
+
     // The absolute path of the compositor's socket, for WAYLAND_DISPLAY.
     QString Socket() const { return socket_; }
 

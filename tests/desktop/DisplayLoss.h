@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A display server of a test's own, which the test ends under the program on it.
+class LosableDisplay {
+public:
+    virtual ~LosableDisplay() = default;
+    // The environment a program starts in to show its window there.
+    virtual QProcessEnvironment Environment() const = 0;
+    // Whether the window of the process with this id shows there.
+    virtual bool Shows(qint64 pid) = 0;
+    // Ends the server, as its crash or a restart of the desktop does.
+    virtual void End() = 0;
+    // How a message names it: "the X display ':5'".
+    virtual QString Name() const = 0;
+};
+
+// Each of the programs, on a display of its own that then ends under it: the program
+// ends too, at once, with one line naming the display it lost and status 2.
+void ExpectEveryProgramToSayWhenItsDisplayEnds(const std::function<std::unique_ptr<LosableDisplay>()>& newDisplay);
