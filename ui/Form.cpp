@@ -80,16 +80,18 @@ namespace {
 
 // Where a window with this outer frame stands: where it is stored, unless that would
 // put it partly outside the available area of its screen; then moved just enough to
-// stand whole, or, larger than the area, at its top left corner.
+// stand whole, or, larger than the area, at its top left corner. The screen is one of
+// the desktop the window opens on: separate X screens each start at (0, 0).
 QPoint PlaceOnScreen(const QRect& frame)
 {
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    QScreen* desktop = QGuiApplication::primaryScreen();
+    if (!desktop)
         return frame.topLeft();
+    QScreen* screen = desktop->virtualSiblingAt(frame.center());
+    if (!screen)
+        screen = desktop->virtualSiblingAt(frame.topLeft());
+    if (!screen)
+        screen = desktop;
     const QRect area = screen->availableGeometry();
     return { std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
         std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())) };

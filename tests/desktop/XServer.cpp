@@ -132,7 +132,13 @@ bool XServer::ShowsWindowOf(const QString& name, qint64 pid)
 int XServer::ScreenOf(XWindow window) const
 {
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display_, window, &attributes) ? XScreenNumberOfScreen(attributes.screen) : -1;
+    if (!XGetWindowAttributes(display_, window, &attributes))
+        return -1;
+    for (int screen = 0; screen < ScreenCount(display_); ++screen) {
+        if (RootWindow(display_, screen) == attributes.root)
+            return screen;
+    }
+    return -1;
 }
 
 QRect XServer::FrameOf(XWindow window) const

@@ -48,6 +48,17 @@ TEST_F(HighResolution, AWindowOffTheScreenMovesJustEnoughToStandWhole)
     }
 }
 
+// The suite's server has a second X screen of 800 by 600 beside the first. Started on
+// it (":n.1"), a window stands whole on that screen by the same rule, whatever the
+// first screen would allow.
+TEST(SeparateScreens, AWindowStandsWholeOnItsOwnScreen)
+{
+    auto game = Start("stickgame", { { "DISPLAY", X().DisplayName() + ".1" } });
+    EXPECT_EQ(X().ScreenOf(game->Window()), 1);
+    EXPECT_EQ(game->Client(), QRect(800 - 192, 0, 192, 618));
+    EXPECT_EQ(game->Close(), 0);
+}
+
 }
 
 namespace {

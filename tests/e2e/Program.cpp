@@ -9,15 +9,19 @@ Program::Program(XServer& x, const QString& path, const QProcessEnvironment& env
     : x_(x)
 {
     QProcessEnvironment env = environment;
-    env.insert("DISPLAY", x.DisplayName());
+    // On the server's first screen, unless a test chose another.
+    if (!env.value("DISPLAY").startsWith(x.DisplayName() + '.'))
+        env.insert("DISPLAY", x.DisplayName());
     process_.Start(path, env);
     if (!Eventually([&] { return (window_ = x.WindowOf(Pid())) != 0; }, 10000)) {
         HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window");
     }
     client_ = x.Geometry(window_);
-    // The first frame is painted once the window's background shows.
-    Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
+    // The first frame is painted once the window's background shows (the suite reads
+    // the first screen only).
+    if (x.ScreenOf(window_) == 0)
+        Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
 }
 
 QColor Program::Pixel(int x, int y) const
