@@ -55,6 +55,18 @@ void MemoEdit::keyPressEvent(QKeyEvent* event)
         QPlainTextEdit::keyPressEvent(event);
 }
 
+// Pasted and dropped text comes from other programs. Qt decodes it with invalid UTF-8
+// replaced, but keeps a NUL, which the screen shows as nothing and where a screen
+// reader stops reading: it goes, so that both agree on the text.
+void MemoEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText() || !source->text().contains(QChar::Null))
+        return QPlainTextEdit::insertFromMimeData(source);
+    QMimeData valid;
+    valid.setText(source->text().remove(QChar::Null));
+    QPlainTextEdit::insertFromMimeData(&valid);
+}
+
 bool MemoEdit::Offers(QClipboard::Mode mode)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);

@@ -101,6 +101,16 @@ TEST_F(PasteE2E, AnOwnerOfferingTextHasItInsertedWhereClicked)
     EXPECT_EQ(card->Close(), 0);
 }
 
+// Text that is not valid (a NUL, bytes that are no UTF-8) arrives made valid, so that a
+// screen reader reads what the memo shows, all of it.
+TEST_F(PasteE2E, PastedTextIsMadeValid)
+{
+    SelectionOwner owner(X().DisplayName(), SelectionOwner::Offer::Text, QByteArray("Null\0Byte \xff!", 12));
+    MiddleClick(0);
+    EXPECT_TRUE(Holds(0, "NullByte \uFFFD!")) << Text(0).toStdString();
+    EXPECT_EQ(card->Close(), 0);
+}
+
 TEST_F(PasteE2E, TextDraggedFromTheOtherMemoIsDropped)
 {
     TypeInto(1, "zieh");
