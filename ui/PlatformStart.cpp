@@ -7,6 +7,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -75,6 +76,12 @@ bool ShownToUsers(QtMsgType type)
 
 [[noreturn]] void EndWith(const QString& line, int status)
 {
+    // Qt's threads can warn at the same moment (on Wayland, the event thread and the
+    // main thread): one says the line and ends the program, the others wait for that.
+    static std::atomic_flag ending;
+    if (ending.test_and_set())
+        for (;;)
+            pause();
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     std::_Exit(status);
