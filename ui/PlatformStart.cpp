@@ -111,6 +111,13 @@ void HoldQtMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     if (type != QtFatalMsg) {
         held.append({ type, context.category, text });
+        // A platform that connected and lost the connection at once (the socket is no
+        // compositor's, the server hung up) would have Qt end the program without a word.
+        if (type == QtWarningMsg && !QGuiApplication::platformName().isEmpty()) {
+            DisplayConnection::Remember();
+            if (DisplayConnection::Broken())
+                EndWith(watching->FailureLine(QtSaid(), {}, QString::fromLocal8Bit(EndCapture()), true), 2);
+        }
         return;
     }
     // No platform could start, or the one that loaded gave up: Qt would abort now.

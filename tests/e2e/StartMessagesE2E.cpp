@@ -87,6 +87,7 @@ TEST(StartMessages, TheLineNamesTheCause)
     const std::string refused = guardedName.toStdString();
     const std::string lineBreak = ":1\nwayland-0";
     const std::string long5000(5000, 'x');
+    const std::string notACompositor = "/tmp/.X11-unix/X" + X().DisplayName().mid(1).toStdString();
     const struct {
         const char* cause;
         std::vector<std::pair<const char*, const char*>> settings;
@@ -99,6 +100,9 @@ TEST(StartMessages, TheLineNamesTheCause)
         { "a relative Wayland display and no runtime folder",
             { { "DISPLAY", nullptr }, { "WAYLAND_DISPLAY", "wayland-1" }, { "XDG_RUNTIME_DIR", nullptr } },
             "stickgame: cannot open the Wayland display 'wayland-1': XDG_RUNTIME_DIR, the folder it is looked for in, is not set\n" },
+        { "a socket that is no compositor's", { { "DISPLAY", nullptr }, { "WAYLAND_DISPLAY", notACompositor.c_str() } },
+            "stickgame: cannot open the Wayland display '" + notACompositor
+                + "'; start it from a desktop session or under xvfb-run\n" },
         { "a line break in DISPLAY", { { "DISPLAY", lineBreak.c_str() } },
             "stickgame: cannot open the X display ':1\\nwayland-0'; start it from a desktop session or under xvfb-run\n" },
         { "a DISPLAY of 5000 characters", { { "DISPLAY", long5000.c_str() } },
