@@ -7,6 +7,7 @@
 #include "XServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -54,6 +55,8 @@ QImage Shoot(XServer& x, const QString& path)
 
 int Take(const QString& dir, const QString& build)
 {
+    if (!QDir().mkpath(dir))
+        throw std::runtime_error("cannot make " + dir.toStdString());
     XServer x;
     for (const QString& program : kPrograms) {
         const QString file = QString("%1/%2.png").arg(dir, program);
@@ -78,8 +81,11 @@ int Compare(const QString& a, const QString& b)
             }
         }
         const bool same = !one.isNull() && one.size() == two.size() && differing == 0;
+        const QString verdict = one.isNull() || two.isNull() ? "a shot is missing"
+            : same                                           ? "every pixel equal"
+                                                             : QString("%1 pixels differ").arg(differing);
         std::printf("%s: %dx%d and %dx%d, %s\n", qPrintable(program), one.width(), one.height(), two.width(),
-            two.height(), same ? "every pixel equal" : qPrintable(QString("%1 pixels differ").arg(differing)));
+            two.height(), qPrintable(verdict));
         status |= same ? 0 : 1;
     }
     return status;

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 
 #include "Font.h"
+#include "FontConfiguration.h"
 #include "Form.h"
 #include "Platform.h"
 #include "PlatformStart.h"
@@ -57,6 +58,7 @@ void TApplication::Initialize()
         argv_[argc_++] = platforms_.data();
     }
 
+    LoadFontConfiguration();
     PlatformStart start(programName_, desktop, platforms_);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     if (const QString failure = start.Succeeded(); !failure.isEmpty())

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "FontConfiguration.h"
+
+#include <fontconfig/fontconfig.h>
+
+void LoadFontConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return;
+    // Passing no file name reads the standard fonts.conf (or FONTCONFIG_FILE); the fonts
+    // come from the caches it names. Making it current takes a reference of its own.
+    if (FcConfigParseAndLoad(config, nullptr, FcTrue) && FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
