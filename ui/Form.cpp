@@ -45,13 +45,14 @@ protected:
             userSized_ = true;
     }
 
-    // Keys the focused control left unused. Qt itself answers Alt with the
-    // lower-case letter; the plain letter, either case, with or without Alt, is ours.
+    // Keys the focused control left unused: the letter typed, either case, with or
+    // without Alt. AltGr (to Qt, the group switch on X) only helps make the letter.
     void keyPressEvent(QKeyEvent* event) override
     {
-        const Qt::KeyboardModifiers extra = event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
-        const QChar letter = event->text().isEmpty() ? QChar(event->key()) : event->text().front();
-        if (extra == Qt::NoModifier && letter.isLetterOrNumber() && form_.PressAccelerator(letter))
+        const Qt::KeyboardModifiers extra = event->modifiers()
+            & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        const QString typed = event->text().isEmpty() && event->key() <= 0xffff ? QString(QChar(event->key())) : event->text();
+        if (extra == Qt::NoModifier && form_.PressAccelerator(typed))
             return;
         QWidget::keyPressEvent(event);
     }
@@ -154,8 +155,11 @@ void TForm::SetVisible(bool visible)
     window_->setVisible(visible);
 }
 
-bool TForm::PressAccelerator(QChar letter)
+bool TForm::PressAccelerator(const QString& typed)
 {
+    if (typed.size() != 1 || !typed.front().isLetterOrNumber())
+        return false;
+    const QChar letter = typed.front();
     for (TButton* button : ComponentsOf<TButton>()) {
         if (button->Parent() == this && button->Visible() && button->Enabled()
             && button->Accelerator().toUpper() == letter.toUpper()) {
