@@ -19,9 +19,10 @@ for arg in "$@"; do
     esac
 done
 
-# Building and running: Qt (its SVG module draws the window icons at build time), the
-# free faces drawn for the stored one and Qt's German texts.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation qt6-translations-l10n)
+# Building and running: Qt (its SVG module draws the window icons at build time),
+# xkbcommon's compose rules for dead keys on buttons (qt6-base-dev does not bring its
+# headers), the free faces drawn for the stored one and Qt's German texts.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxkbcommon-dev fonts-liberation qt6-translations-l10n)
 # Native windows where a Wayland compositor runs without an X server beside it, or
 # where the user asks for them.
 if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_PLATFORM:-}" == wayland* ]]; then

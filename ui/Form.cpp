@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Button.h"
+#include "KeyComposer.h"
 #include "LayoutValue.h"
 
 #include <QFile>
@@ -33,7 +34,11 @@ public:
 
 protected:
     // Decorations arrive, or change, with a move from the window manager.
-    void showEvent(QShowEvent*) override { FitFrame(); }
+    void showEvent(QShowEvent*) override
+    {
+        windowHandle()->installEventFilter(this);
+        FitFrame();
+    }
     void moveEvent(QMoveEvent*) override { FitFrame(); }
 
     // A size from the window system that was never asked for is the user's or the
@@ -57,6 +62,28 @@ protected:
         QWidget::keyPressEvent(event);
     }
 
+    // Dead keys and the compose key make letters only through an input method, which Qt
+    // runs for controls that take text alone. For the others the window composes, ahead
+    // of the focused control, so that a key taken into a sequence does nothing else.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != windowHandle() || event->type() != QEvent::KeyPress)
+            return false;
+        const QWidget* focus = focusWidget();
+        if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled))
+            return false;
+        switch (composer_.Feed(static_cast<QKeyEvent*>(event)->nativeVirtualKey())) {
+        case KeyComposer::Step::Outside:
+            return false;
+        case KeyComposer::Step::Composing:
+            return true;
+        case KeyComposer::Step::Composed:
+            form_.PressAccelerator(composer_.Composed());
+            return true;
+        }
+        return false;
+    }
+
 private:
     void FitFrame()
     {
@@ -73,6 +100,7 @@ private:
     }
 
     TForm& form_;
+    KeyComposer composer_;
     bool userSized_ { false };
     std::array<QSize, 4> asked_;
 };
