@@ -30,7 +30,7 @@ if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_P
 fi
 if [ -z "$programs_only" ]; then
     packages+=(pkg-config libgtest-dev file dpkg-dev desktop-file-utils
-               xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
+               xvfb x11-xkb-utils twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
                valgrind clang libclang-rt-dev qt6-wayland sway wayvnc wtype grim weston
                lintian appstream appstream-compose librsvg2-common)
 fi
