@@ -41,6 +41,8 @@ const Typing kTypings[] = {
     { "dead diaeresis, A", "us", "intl", "", 0, { { XK_dead_acute, { XK_Shift_L } }, { XK_a, { XK_Shift_L } } },
         Target::Change, true },
     { "dead acute, e", "us", "intl", "", 0, { { XK_dead_acute, {} }, { XK_e, {} } }, Target::Create, false },
+    // A key that fits no sequence ends it and does its own work.
+    { "dead acute, Return", "us", "intl", "", 0, { { XK_dead_acute, {} }, { XK_Return, {} } }, Target::Change, true },
     { "dead circumflex, e on de", "de", "", "", 0, { { XK_dead_circumflex, {} }, { XK_e, {} } }, Target::Create, false },
     { "the ä key of de(nodeadkeys)", "de", "nodeadkeys", "", 0, { { XK_adiaeresis, {} } }, Target::Change, true },
     { "compose, \", a", "us", "", "compose:ralt", 0, { { XK_Multi_key, {} }, { XK_apostrophe, { XK_Shift_L } }, { XK_a, {} } },

@@ -41,6 +41,8 @@ const Typing kTypings[] = {
     { "dead diaeresis, a", "us", "intl", "", 0, { { XK_quotedbl, {} }, { XK_a, {} } }, Target::Change, true },
     { "dead diaeresis, A", "us", "intl", "", 0, { { XK_quotedbl, {} }, { XK_A, {} } }, Target::Change, true },
     { "dead acute, e", "us", "intl", "", 0, { { XK_apostrophe, {} }, { XK_e, {} } }, Target::Create, false },
+    // A key that fits no sequence ends it and does its own work.
+    { "dead acute, Return", "us", "intl", "", 0, { { XK_apostrophe, {} }, { XK_Return, {} } }, Target::Change, true },
     // de: the key of the US grave accent gives the dead circumflex.
     { "dead circumflex, e on de", "de", "", "", 0, { { XK_grave, {} }, { XK_e, {} } }, Target::Create, false },
     { "the ä key of de(nodeadkeys)", "de", "nodeadkeys", "", 0, { { XK_apostrophe, {} } }, Target::Change, true },
