@@ -70,8 +70,10 @@ protected:
         if (watched != windowHandle() || event->type() != QEvent::KeyPress)
             return false;
         const QWidget* focus = focusWidget();
-        if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled))
+        if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+            composer_.Reset();
             return false;
+        }
         switch (composer_.Feed(static_cast<QKeyEvent*>(event)->nativeVirtualKey())) {
         case KeyComposer::Step::Outside:
             return false;

@@ -51,6 +51,12 @@ bool KeyComposer::Load()
     return state_ != nullptr;
 }
 
+void KeyComposer::Reset()
+{
+    if (state_)
+        xkb_compose_state_reset(state_.get());
+}
+
 KeyComposer::Step KeyComposer::Feed(quint32 keysym)
 {
     const bool idle = !state_ || xkb_compose_state_get_status(state_.get()) == XKB_COMPOSE_NOTHING;

@@ -22,6 +22,8 @@ public:
     ~KeyComposer();
 
     Step Feed(quint32 keysym);
+    // Drops a sequence begun, as when the keys go to a control that composes its own.
+    void Reset();
     QString Composed() const { return composed_; }
 
 private:
