@@ -20,9 +20,11 @@ for arg in "$@"; do
 done
 
 # Building and running: Qt (its SVG module draws the window icons at build time),
-# fontconfig's headers (the programs load the font configuration before Qt does), the
-# free faces drawn for the stored one and Qt's German texts.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
+# fontconfig's headers (the programs load the font configuration before Qt does),
+# xkbcommon's compose rules for dead keys on buttons (qt6-base-dev brings neither's
+# headers), the free faces drawn for the stored one and Qt's German texts.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libfontconfig-dev libxkbcommon-dev fonts-liberation
+          qt6-translations-l10n)
 # Native windows where a Wayland compositor runs without an X server beside it, or
 # where the user asks for them.
 if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_PLATFORM:-}" == wayland* ]]; then
@@ -30,7 +32,7 @@ if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_P
 fi
 if [ -z "$programs_only" ]; then
     packages+=(pkg-config libgtest-dev file dpkg-dev desktop-file-utils
-               xvfb twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
+               xvfb x11-xkb-utils twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
                valgrind clang libclang-rt-dev qt6-wayland sway wayvnc wtype grim weston
                lintian appstream appstream-compose librsvg2-common)
 fi

@@ -3,25 +3,14 @@
 
 #include "LayoutValue.h"
 
-#include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 namespace {
 
-// Qt answers Alt with the accelerator letter through a shortcut that clicks the
-// button only after a short animation; here it clicks at once, as every other form
-// of the letter does, so the click is over before the next key or press is handled.
 class PushButton : public QPushButton {
 protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut)
-            return QPushButton::event(event);
-        click();
-        return true;
-    }
-
     // Return and the keypad's Enter press the focused button, as space does; Qt
     // leaves them to the default button of a dialog, and these windows are none.
     void keyPressEvent(QKeyEvent* event) override
@@ -52,6 +41,10 @@ QString TButton::Caption() const
 void TButton::SetCaption(const QString& caption)
 {
     button_->setText(caption);
+    // Qt's own accelerator answers Alt with the key that carries the letter in any layout
+    // group, so on a Russian keyboard Alt+у would press "&E…". The window presses buttons
+    // by the letter typed instead.
+    button_->setShortcut(QKeySequence());
 }
 
 QChar TButton::Accelerator() const

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
@@ -21,6 +22,7 @@ xcb_connection_t* xConnection = nullptr;
 int (*xConnectionHasError)(xcb_connection_t*) = nullptr;
 // The socket to the Wayland compositor.
 int waylandSocket = -1;
+std::atomic<bool> windowDrawn { false };
 
 // The path of the socket Qt connected to for the Wayland display in the environment.
 QByteArray WaylandSocketPath()
@@ -86,6 +88,16 @@ bool Broken()
         return false;
     pollfd watched { waylandSocket, POLLRDHUP, 0 };
     return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
+}
+
+void NoteWindowDrawn()
+{
+    windowDrawn = true;
+}
+
+bool Proved()
+{
+    return xConnection || windowDrawn;
 }
 
 bool XServerListens(const QByteArray& display)

@@ -15,6 +15,13 @@ void Remember();
 // compositor hung up the Wayland socket.
 bool Broken();
 
+// Notes that a window has been drawn on the display, which proves that the other end
+// speaks its protocol: a Wayland connection is only tried out once Qt has started.
+void NoteWindowDrawn();
+// Whether the connection has been seen to work: on X from the start, on Wayland once a
+// window has been drawn.
+bool Proved();
+
 // Whether an X server listens on this display's local socket, whatever it answers.
 bool XServerListens(const QByteArray& display);
 

@@ -2,6 +2,8 @@
 #include "Form.h"
 
 #include "Button.h"
+#include "DisplayConnection.h"
+#include "KeyComposer.h"
 #include "LayoutValue.h"
 
 #include <QFile>
@@ -33,8 +35,18 @@ public:
 
 protected:
     // Decorations arrive, or change, with a move from the window manager.
-    void showEvent(QShowEvent*) override { FitFrame(); }
+    void showEvent(QShowEvent*) override
+    {
+        windowHandle()->installEventFilter(this);
+        FitFrame();
+    }
     void moveEvent(QMoveEvent*) override { FitFrame(); }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        DisplayConnection::NoteWindowDrawn();
+        QWidget::paintEvent(event);
+    }
 
     // A size from the window system that was never asked for is the user's or the
     // window manager's (a resize, maximizing): from then on it holds. Echoes of our
@@ -45,15 +57,40 @@ protected:
             userSized_ = true;
     }
 
-    // Keys the focused control left unused. Qt itself answers Alt with the
-    // lower-case letter; the plain letter, either case, with or without Alt, is ours.
+    // Keys the focused control left unused: the letter typed, either case, with or
+    // without Alt. AltGr (to Qt, the group switch on X) only helps make the letter.
     void keyPressEvent(QKeyEvent* event) override
     {
-        const Qt::KeyboardModifiers extra = event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
-        const QChar letter = event->text().isEmpty() ? QChar(event->key()) : event->text().front();
-        if (extra == Qt::NoModifier && letter.isLetterOrNumber() && form_.PressAccelerator(letter))
+        const Qt::KeyboardModifiers extra = event->modifiers()
+            & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        const QString typed = event->text().isEmpty() && event->key() <= 0xffff ? QString(QChar(event->key())) : event->text();
+        if (extra == Qt::NoModifier && form_.PressAccelerator(typed))
             return;
         QWidget::keyPressEvent(event);
+    }
+
+    // Dead keys and the compose key make letters only through an input method, which Qt
+    // runs for controls that take text alone. For the others the window composes, ahead
+    // of the focused control, so that a key taken into a sequence does nothing else.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != windowHandle() || event->type() != QEvent::KeyPress)
+            return false;
+        const QWidget* focus = focusWidget();
+        if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+            composer_.Reset();
+            return false;
+        }
+        switch (composer_.Feed(static_cast<QKeyEvent*>(event)->nativeVirtualKey())) {
+        case KeyComposer::Step::Outside:
+            return false;
+        case KeyComposer::Step::Composing:
+            return true;
+        case KeyComposer::Step::Composed:
+            form_.PressAccelerator(composer_.Composed());
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -72,6 +109,7 @@ private:
     }
 
     TForm& form_;
+    KeyComposer composer_;
     bool userSized_ { false };
     std::array<QSize, 4> asked_;
 };
@@ -156,8 +194,11 @@ void TForm::SetVisible(bool visible)
     window_->setVisible(visible);
 }
 
-bool TForm::PressAccelerator(QChar letter)
+bool TForm::PressAccelerator(const QString& typed)
 {
+    if (typed.size() != 1 || !typed.front().isLetterOrNumber())
+        return false;
+    const QChar letter = typed.front();
     for (TButton* button : ComponentsOf<TButton>()) {
         if (button->Parent() == this && button->Visible() && button->Enabled()
             && button->Accelerator().toUpper() == letter.toUpper()) {

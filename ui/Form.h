@@ -65,7 +65,8 @@ protected:
 private:
     class Window;
 
-    bool PressAccelerator(QChar letter);
+    // Clicks the button whose accelerator is the one letter typed, if any.
+    bool PressAccelerator(const QString& typed);
     void SetTabOrders();
 
     Window* window_;

@@ -25,6 +25,7 @@ const PlatformStart* watching = nullptr;
 QList<HeldMessage> held;
 // Once running: what the program says when the display goes away.
 QString displayLost;
+QString displayNeverOpened;
 QString programName;
 // The error output while Qt connects: a temporary file in its place, the real one kept.
 std::FILE* captured = nullptr;
@@ -91,7 +92,7 @@ void ShowQtMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     // Qt warns before it ends the program over a broken connection.
     if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnection::Broken() && !displayLost.isEmpty())
-        EndWith(displayLost, 2);
+        EndWith(DisplayConnection::Proved() ? displayLost : displayNeverOpened, 2);
     // Qt would abort, leaving a core dump for a user to find; one line instead.
     if (type == QtFatalMsg)
         EndWith(programName + ": " + OneLine(text), 1);
@@ -178,6 +179,7 @@ QString PlatformStart::Succeeded()
     programName = programName_;
     DisplayConnection::Remember();
     displayLost = programName_ + ": lost the connection to " + desktop_.Describe(QGuiApplication::platformName());
+    displayNeverOpened = FailureLine({ "default: the connection broke before a window showed" }, {}, {}, false);
 
     // The platforms in the order Qt tried them, ours or the user's.
     const QByteArray tried = platforms_.isEmpty() ? desktop_.platform : platforms_;

@@ -182,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, Accelerators,
     testing::Values(Keystroke { "Lower", Qt::NoModifier, "e", "ä" }, Keystroke { "Upper", Qt::ShiftModifier, "E", "Ä" },
         Keystroke { "AltLower", Qt::AltModifier, "e", "ä" },
         Keystroke { "AltUpper", Qt::AltModifier | Qt::ShiftModifier, "E", "Ä" },
-        Keystroke { "AltWithoutText", Qt::AltModifier, "", "" }),
+        Keystroke { "AltWithoutText", Qt::AltModifier, "", "" },
+        // A layout that makes the letters with AltGr, which Qt on X reports as the group switch.
+        Keystroke { "MadeWithAltGr", Qt::GroupSwitchModifier, "e", "ä" }),
     [](const testing::TestParamInfo<Keystroke>& info) { return info.param.name; });
 
 TEST_F(ClickSwap, ControlWithTheLetterPressesNothing)

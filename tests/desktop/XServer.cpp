@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -40,7 +42,12 @@ XServer::XServer()
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("Xvfb has no XTEST extension");
-    // Keys the US map lacks are bound now, before any program reads the map.
+    BindUmlauts();
+}
+
+// Keys the US map lacks are bound now, before any program reads the map.
+void XServer::BindUmlauts()
+{
     for (unsigned long keysym : { XK_adiaeresis, XK_odiaeresis, XK_udiaeresis, XK_ssharp })
         KeycodeOf(keysym);
 }
@@ -260,7 +267,7 @@ unsigned char XServer::KeycodeOf(unsigned long keysym)
     return code;
 }
 
-void XServer::Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+void XServer::Key(unsigned long keysym, const std::vector<unsigned long>& modifiers)
 {
     for (unsigned long m : modifiers)
         XTestFakeKeyEvent(display_, KeycodeOf(m), True, CurrentTime);
@@ -282,6 +289,26 @@ void XServer::Type(const char* text)
         else
             Key(keysym);
     }
+}
+
+void XServer::SetKeyboard(const char* layout, const char* variant, const char* options, int group)
+{
+    // An empty -option first clears the options of the keyboard before.
+    QProcess setxkbmap;
+    setxkbmap.start("setxkbmap",
+        { "-display", name_, "-layout", layout, "-variant", variant, "-option", "", "-option", options });
+    if (!setxkbmap.waitForFinished(10000) || setxkbmap.exitStatus() != QProcess::NormalExit || setxkbmap.exitCode() != 0)
+        throw std::runtime_error(("setxkbmap " + QString(layout) + ' ' + variant + ": "
+            + QString::fromLocal8Bit(setxkbmap.readAllStandardError()).trimmed()).toStdString());
+    // Xlib keeps the keyboard map it read at the start; a new connection reads the new one.
+    XCloseDisplay(display_);
+    display_ = XOpenDisplay(name_.toLatin1());
+    if (!display_)
+        throw std::runtime_error("cannot connect to Xvfb again on " + name_.toStdString());
+    XkbLockGroup(display_, XkbUseCoreKbd, unsigned(group));
+    Flush();
+    if (QByteArray(layout) == "us" && !*variant && !*options)
+        BindUmlauts();
 }
 
 void XServer::Move(XWindow window, QPoint screen)

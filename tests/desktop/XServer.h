@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct _XDisplay;
 // An X window id, as Xlib's XWindow.
@@ -50,8 +51,10 @@ public:
     // seconds; says whether the drag started and `accepted` held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& accepted);
 
-    // Keys by keysym, e.g. XK_Tab or XK_adiaeresis; modifiers as keysyms too.
-    void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+    // Keys by keysym, e.g. XK_Tab or XK_adiaeresis; modifiers as keysyms too. The key
+    // pressed is the one that has the keysym on some level or layout group; the keyboard's
+    // active group and the modifiers decide what it makes.
+    void Key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
     // Types plain ASCII text, one key at a time.
     void Type(const char* text);
     void Focus(XWindow window);
@@ -76,12 +79,18 @@ public:
     // Whether a window manager has taken over the screen.
     bool WindowManagerRunning() const;
 
+    // Loads a keyboard as setxkbmap takes it ("us,de", "altgr-intl", "compose:ralt") and
+    // locks the layout group (0 the first); programs started afterwards type with it.
+    // "us" alone brings back the suite's own keyboard, umlauts bound.
+    void SetKeyboard(const char* layout, const char* variant = "", const char* options = "", int group = 0);
+
     // The desktop's X resources (as xrdb sets them), read by programs as they start.
     void SetResources(const QByteArray& resources);
 
 private:
     static XWindow WindowOn(_XDisplay* display, qint64 pid);
     unsigned char KeycodeOf(unsigned long keysym);
+    void BindUmlauts();
     void Flush();
 
     QString name_;

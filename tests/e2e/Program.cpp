@@ -34,7 +34,7 @@ bool Program::Shows(int x, int y, const QColor& colour) const
     return Eventually([&] { return Pixel(x, y) == colour; });
 }
 
-void Program::Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+void Program::Key(unsigned long keysym, const std::vector<unsigned long>& modifiers)
 {
     x_.Focus(window_);
     x_.Key(keysym, modifiers);

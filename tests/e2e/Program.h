@@ -34,7 +34,7 @@ public:
     // Moves the window to another place on the screen.
     void MoveTo(QPoint screen);
     // Types a key with the window focused.
-    void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+    void Key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
 
     // Closes the window as a user does; the exit status of the program.
     int Close();

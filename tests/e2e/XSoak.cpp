@@ -371,11 +371,7 @@ private:
     void Key(unsigned long key, const std::vector<unsigned long>& modifiers)
     {
         x_.Focus(program_->Window());
-        switch (modifiers.size()) {
-        case 0: x_.Key(key); break;
-        case 1: x_.Key(key, { modifiers[0] }); break;
-        default: x_.Key(key, { modifiers[0], modifiers[1] });
-        }
+        x_.Key(key, modifiers);
     }
 
     QString name_;

@@ -43,6 +43,12 @@ void NativeProgram::Type(const QStringList& keys)
     sway_.Type(keys);
 }
 
+void NativeProgram::Key(quint32 keysym, const std::vector<quint32>& modifiers)
+{
+    sway_.Command(QString("[pid=%1] focus").arg(Pid()));
+    sway_.Key(keysym, modifiers);
+}
+
 int NativeProgram::Close()
 {
     sway_.Command(QString("[pid=%1] kill").arg(Pid()));

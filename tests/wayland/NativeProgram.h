@@ -35,6 +35,8 @@ public:
     void DoubleClick(int x, int y, int button = 1) { sway_.DoubleClick(At(x, y), button); }
     // Types into the window, focused first, as Sway::Type takes the keys.
     void Type(const QStringList& keys);
+    // Presses a key of the seat's keyboard with the window focused, as Sway::Key takes it.
+    void Key(quint32 keysym, const std::vector<quint32>& modifiers = {});
 
     // Closes the window as the compositor's close does; the exit status of the program,
     // -1 when it has not ended within five seconds, -2 when it crashed.

@@ -253,3 +253,30 @@ void Sway::SetScale(int scale)
 {
     Command(QString("output HEADLESS-1 scale %1").arg(scale));
 }
+
+void Sway::Key(quint32 keysym, const std::vector<quint32>& modifiers)
+{
+    // The remote framebuffer protocol's key event: type 4, down or up, padding, the keysym.
+    const auto send = [&](quint32 sym, bool down) {
+        const char event[8] = { 4, char(down), 0, 0, char(sym >> 24), char(sym >> 16), char(sym >> 8), char(sym) };
+        viewer_.write(event, sizeof event);
+    };
+    for (quint32 m : modifiers)
+        send(m, true);
+    send(keysym, true);
+    send(keysym, false);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
+        send(*m, false);
+    viewer_.flush();
+}
+
+void Sway::SetKeyboard(const QString& layout, const QString& variant, const QString& options, int group)
+{
+    // Each setting compiles a keymap with the others as they stand: the variant of the
+    // layout before goes first. Quoted: a comma would part the command in two.
+    Command("input type:keyboard xkb_variant \"\"");
+    Command(QString("input type:keyboard xkb_layout \"%1\"").arg(layout));
+    Command(QString("input type:keyboard xkb_variant \"%1\"").arg(variant));
+    Command(QString("input type:keyboard xkb_options \"%1\"").arg(options));
+    Command(QString("input type:keyboard xkb_switch_layout %1").arg(group));
+}

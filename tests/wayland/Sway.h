@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <vector>
 
 // A private, headless sway compositor with a seat that has a pointer and a keyboard
 // (wayvnc's virtual ones), real input through the seat, and the screen read back. It
@@ -46,6 +47,14 @@ public:
     // Types through a virtual keyboard of its own, as wtype takes them: text, or
     // {"-M", "alt", "e", "-m", "alt"}, or {"-k", "Tab"}. Goes to the focused window.
     void Type(const QStringList& arguments);
+
+    // Presses a key through the seat's keyboard (wayvnc's), as a VNC viewer does: by a
+    // keysym that wayvnc finds on a key of its US map, with modifiers held. The program
+    // reads that key with the keyboard's layout as SetKeyboard set it.
+    void Key(quint32 keysym, const std::vector<quint32>& modifiers = {});
+    // The layout of the seat's keyboard, as sway's xkb_layout, xkb_variant and xkb_options
+    // take them ("us,de", "intl", "compose:ralt"), and its active group (0 the first).
+    void SetKeyboard(const QString& layout, const QString& variant = "", const QString& options = "", int group = 0);
 
     // A part of the screen, at the output's scale (twice the pixels at scale 2).
     QImage Grab(const QRect& area);
