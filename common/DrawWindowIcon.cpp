@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// draw_window_icon SVG FOLDER SIZE...: draws the SVG icon as FOLDER/<SIZE>.png for each
-// size, as Qt's SVG icon engine would draw it for a window.
+// draw_window_icon SVG FOLDER SIZE...: draws the SVG icon for each size, as Qt's SVG icon
+// engine would draw it for a window, and saves its pixels as they lie in memory, in
+// premultiplied ARGB32, as FOLDER/<SIZE>.argb: a program takes them as they are, with
+// nothing to decode at start.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -29,9 +32,10 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString file = folder.filePath(QString::number(size) + ".png");
-        if (size <= 0 || !image.save(file)) {
-            std::fprintf(stderr, "%s: cannot write '%s'\n", argv[0], qPrintable(file));
+        QFile file(folder.filePath(QString::number(size) + ".argb"));
+        if (size <= 0 || !file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
+            std::fprintf(stderr, "%s: cannot write '%s'\n", argv[0], qPrintable(file.fileName()));
             return 1;
         }
     }

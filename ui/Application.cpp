@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,11 +80,17 @@ void TApplication::SetDesktopEntry(const QString& name)
     // the windows' class, which is the application name.
     QGuiApplication::setDesktopFileName(name);
     QGuiApplication::setApplicationName(name);
-    // The icon comes drawn at the sizes a window carries, so no SVG is read at start.
+    // The icon comes drawn at the sizes a window carries, so no SVG is read at start,
+    // and as bare pixels, so none is decoded either.
     const QDir drawn(":/" + name + "/icon");
     QIcon icon;
-    for (const QString& file : drawn.entryList(QDir::Files))
-        icon.addFile(drawn.filePath(file));
+    for (const QString& file : drawn.entryList(QDir::Files)) {
+        const QResource pixels(drawn.filePath(file));
+        const int size = file.section('.', 0, 0).toInt();
+        if (size > 0 && pixels.compressionAlgorithm() == QResource::NoCompression
+            && pixels.size() == qint64(size) * size * 4)
+            icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }

@@ -26,7 +26,8 @@ public:
 
     // Names the program's desktop entry (its file name without ".desktop"): task bars
     // and window switchers match the windows to it and show the icon it shows, which
-    // the program embeds, drawn at each size a window carries, as ":/<name>/icon/<size>.png".
+    // the program embeds, drawn at each size a window carries, as ":/<name>/icon/<size>.argb" (the pixels of a square
+    // image of that size, in premultiplied ARGB32, uncompressed).
     // Call it after Initialize.
     void SetDesktopEntry(const QString& name);
 

@@ -6,7 +6,6 @@
 // shows the library's cost.
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMouseEvent>
@@ -37,8 +36,6 @@ public:
 inline void SetUpLikeThePrograms(const char* program)
 {
     QApplication::setStyle(new SmallTicks);
-    if (!QFontDatabase::hasFamily("MS Sans Serif"))
-        QFont::insertSubstitutions("MS Sans Serif", { "Liberation Sans", "Arimo", "DejaVu Sans" });
     QGuiApplication::setDesktopFileName(program);
     QGuiApplication::setApplicationName(program);
     QApplication::setWindowIcon(QIcon(QString(":/%1/%1.svg").arg(program)));
@@ -48,9 +45,10 @@ inline void SetUpLikeThePrograms(const char* program)
         QApplication::installTranslator(translator);
 }
 
+// The face the programs draw, asked for by its installed name, as a plain program would.
 inline QFont SansSerif(int pixels)
 {
-    QFont font("MS Sans Serif");
+    QFont font("Liberation Sans");
     font.setPixelSize(pixels);
     return font;
 }
