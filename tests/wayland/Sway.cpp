@@ -267,7 +267,23 @@ void Sway::Key(quint32 keysym, const std::vector<quint32>& modifiers)
     send(keysym, false);
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
         send(*m, false);
+    // wayvnc answers its viewer's messages in order: once it has sent the one pixel asked
+    // for after the keys, it has passed the keys on, and a click through sway's commands
+    // cannot overtake them.
+    const char request[10] = { 3, 0, 0, 0, 0, 0, 0, 1, 0, 1 };
+    viewer_.write(request, sizeof request);
     viewer_.flush();
+    const auto read = [&](qsizetype size) { return ReadExactly(viewer_, size, "wayvnc sent no picture"); };
+    const QByteArray update = read(4);
+    if (update.at(0) != 0)
+        throw std::runtime_error("wayvnc answered a request for a picture with message " + std::to_string(int(update.at(0))));
+    for (int rectangles = quint8(update[2]) << 8 | quint8(update[3]); rectangles > 0; --rectangles) {
+        const QByteArray header = read(12);
+        const auto number = [&](int at) { return quint8(header[at]) << 8 | quint8(header[at + 1]); };
+        if (header.mid(8) != QByteArray(4, '\0'))
+            throw std::runtime_error("wayvnc sent a picture in an encoding it was not offered");
+        read(qsizetype(number(4)) * number(6) * 4);
+    }
 }
 
 void Sway::SetKeyboard(const QString& layout, const QString& variant, const QString& options, int group)
