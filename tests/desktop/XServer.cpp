@@ -42,7 +42,23 @@ XServer::XServer()
     int event, error, major, minor;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("Xvfb has no XTEST extension");
+    NoteUsKeys();
     BindUmlauts();
+}
+
+void XServer::NoteUsKeys()
+{
+    int first, last, perCode;
+    XDisplayKeycodes(display_, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display_, first, last - first + 1, &perCode);
+    for (int c = first; c <= last; ++c) {
+        for (int level = 0; level < std::min(perCode, 2); ++level) {
+            const KeySym keysym = map[(c - first) * perCode + level];
+            if (keysym != NoSymbol)
+                usKeys_.try_emplace(keysym, UsKey { static_cast<unsigned char>(c), level == 1 });
+        }
+    }
+    XFree(map);
 }
 
 // Keys the US map lacks are bound now, before any program reads the map.
@@ -276,6 +292,24 @@ void XServer::Key(unsigned long keysym, const std::vector<unsigned long>& modifi
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
     for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
         XTestFakeKeyEvent(display_, KeycodeOf(*m), False, CurrentTime);
+    Flush();
+}
+
+void XServer::KeyOnUsKeyboard(unsigned long keysym, const std::vector<unsigned long>& modifiers)
+{
+    std::vector<unsigned char> held;
+    for (unsigned long m : modifiers)
+        held.push_back(usKeys_.at(m).code);
+    const UsKey key = usKeys_.at(keysym);
+    const unsigned char shift = usKeys_.at(XK_Shift_L).code;
+    if (key.shifted && std::ranges::find(held, shift) == held.end())
+        held.push_back(shift);
+    for (unsigned char code : held)
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key.code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key.code, False, CurrentTime);
+    for (auto code = held.rbegin(); code != held.rend(); ++code)
+        XTestFakeKeyEvent(display_, *code, False, CurrentTime);
     Flush();
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 struct _XDisplay;
@@ -55,6 +56,10 @@ public:
     // pressed is the one that has the keysym on some level or layout group; the keyboard's
     // active group and the modifiers decide what it makes.
     void Key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+    // Presses the key that carries this keysym on a US keyboard (with Shift where it is
+    // the key's second one), whatever keyboard is loaded, as a hand on the keys does;
+    // modifiers too by their US keys. The keyboard loaded says what the key makes.
+    void KeyOnUsKeyboard(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
     // Types plain ASCII text, one key at a time.
     void Type(const char* text);
     void Focus(XWindow window);
@@ -88,12 +93,20 @@ public:
     void SetResources(const QByteArray& resources);
 
 private:
+    // The US map's keys: by keysym, the key and whether Shift makes it.
+    struct UsKey {
+        unsigned char code;
+        bool shifted;
+    };
+    void NoteUsKeys();
+
     static XWindow WindowOn(_XDisplay* display, qint64 pid);
     unsigned char KeycodeOf(unsigned long keysym);
     void BindUmlauts();
     void Flush();
 
     QString name_;
+    std::map<unsigned long, UsKey> usKeys_;
     HelperProcess xvfb_ { "Xvfb" };
     _XDisplay* display_ { nullptr };
 };
