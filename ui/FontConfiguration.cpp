@@ -3,8 +3,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 void LoadFontConfiguration()
 {
+    // fontconfig reads FC_DEBUG only on its own way in; whoever asks for its diagnostics
+    // gets that way.
+    if (std::getenv("FC_DEBUG"))
+        return;
     FcConfig* config = FcConfigCreate();
     if (!config)
         return;
