@@ -7,10 +7,9 @@
 
 #include <memory>
 
-// A handler bound to the object it runs on. Two events are equal when they run the
-// same handler on the same object. Names and SameHandler compare the handler alone,
-// whatever object each is bound to, so a program can ask which of its handlers a
-// control currently has and swap it.
+// A handler bound to the object it runs on. Names compares the handler alone, whatever
+// object it is bound to, so a program can ask which of its handlers a control
+// currently has and swap it.
 template <typename... Args>
 class TMethod {
 public:
@@ -35,13 +34,6 @@ public:
         auto* bound = dynamic_cast<const Bound<C>*>(bound_.get());
         return bound && bound->handler == handler;
     }
-    bool SameHandler(const TMethod& other) const
-    {
-        if (!bound_ || !other.bound_)
-            return !bound_ && !other.bound_;
-        return bound_->SameHandler(*other.bound_);
-    }
-    bool operator==(const TMethod& other) const { return SameHandler(other) && Data() == other.Data(); }
 
     // The object the handler is bound to.
     const void* Data() const { return bound_ ? bound_->Object() : nullptr; }
@@ -50,11 +42,10 @@ private:
     struct Binding {
         virtual ~Binding() = default;
         virtual void Call(Args... args) const = 0;
-        virtual bool SameHandler(const Binding& other) const = 0;
         virtual const void* Object() const = 0;
     };
 
-    // Keeps the member pointer with its class, so that handlers are compared only
+    // Keeps the member pointer with its class, so that Names compares handlers only
     // with handlers of the same class, by the language's own member-pointer equality.
     template <class C>
     struct Bound final : Binding {
@@ -64,11 +55,6 @@ private:
         {
         }
         void Call(Args... args) const override { (object->*handler)(args...); }
-        bool SameHandler(const Binding& other) const override
-        {
-            auto* same = dynamic_cast<const Bound*>(&other);
-            return same && same->handler == handler;
-        }
         const void* Object() const override { return object; }
 
         C* object;

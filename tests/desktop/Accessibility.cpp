@@ -192,16 +192,6 @@ void AccessibilityBus::AddTo(QProcessEnvironment& environment) const
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
-std::optional<Accessible> AccessibilityBus::ApplicationOf(qint64 pid) const
-{
-    const QStringList names = a11y_->interface()->registeredServiceNames().value();
-    for (const QString& name : names) {
-        if (name.startsWith(':') && a11y_->interface()->servicePid(name).value() == uint(pid))
-            return Accessible(*a11y_, name, kRoot);
-    }
-    return std::nullopt;
-}
-
 std::optional<Accessible> AccessibilityBus::WindowOf(qint64 pid) const
 {
     std::optional<Accessible> window;

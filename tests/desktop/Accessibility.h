@@ -60,8 +60,6 @@ public:
     void AddTo(QProcessEnvironment& environment) const;
     // The top-level window of the program with this process id, once it is published.
     std::optional<Accessible> WindowOf(qint64 pid) const;
-    // The program's application object, whose children are its windows and open menus.
-    std::optional<Accessible> ApplicationOf(qint64 pid) const;
 
 private:
     // The launcher puts the accessibility bus's socket here, not in the home folder

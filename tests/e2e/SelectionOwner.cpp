@@ -49,10 +49,6 @@ void SelectionOwner::Serve()
         while (XPending(display_)) {
             XEvent event;
             XNextEvent(display_, &event);
-            if (event.type == SelectionClear) {
-                lost_ = true;
-                continue;
-            }
             if (event.type != SelectionRequest)
                 continue;
             const XSelectionRequestEvent& request = event.xselectionrequest;

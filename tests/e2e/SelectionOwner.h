@@ -27,8 +27,6 @@ public:
 
     // How many requests it has answered, refusals included.
     int Requests() const { return requests_; }
-    // Whether it still owns the selection.
-    bool Owns() const { return !lost_; }
 
 private:
     void Serve();
@@ -39,6 +37,5 @@ private:
     QByteArray text_;
     int stopFd_ { -1 };
     std::atomic<int> requests_ { 0 };
-    std::atomic<bool> lost_ { false };
     std::thread thread_;
 };

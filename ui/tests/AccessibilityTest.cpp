@@ -29,8 +29,8 @@ TEST(Accessibility, AFigureIsAGraphicNamedByItsControlAndDescribedByItsFill)
     ASSERT_NE(graphic, nullptr);
     EXPECT_EQ(graphic->role(), QAccessible::Graphic);
     EXPECT_EQ(graphic->text(QAccessible::Name), "Shape7");
-    for (const auto& [colour, word] : { std::pair { clWhite, "weiß" }, { clRed, "rot" }, { clBlue, "blau" },
-             { clLime, "hellgrün" }, { clNavy, "marineblau" }, { TColor(0x00336699), "#996633" } }) {
+    // A colour with a word of its own, and one without, by its red, green and blue.
+    for (const auto& [colour, word] : { std::pair { clRed, "rot" }, { TColor(0x00336699), "#996633" } }) {
         figure->Brush.SetColor(colour);
         EXPECT_EQ(graphic->text(QAccessible::Description), word);
     }

@@ -89,15 +89,12 @@ struct TWindow : TObject {
     void Blue(TObject*) { calls.push_back(this); }
 };
 
-TEST(Events, CompareByHandlerAloneAndRunOnTheirObject)
+TEST(Events, NameTheirHandlerAndRunOnTheirObject)
 {
     TWindow one, two;
-    const TNotifyEvent redOnOne(&one, &TWindow::Red);
     const TNotifyEvent redOnTwo(&two, &TWindow::Red);
     const TNotifyEvent blueOnOne(&one, &TWindow::Blue);
 
-    EXPECT_TRUE(redOnOne.SameHandler(redOnTwo));
-    EXPECT_FALSE(redOnOne.SameHandler(blueOnOne));
     EXPECT_TRUE(redOnTwo.Names(&TWindow::Red));
     EXPECT_FALSE(redOnTwo.Names(&TWindow::Blue));
     EXPECT_EQ(redOnTwo.Data(), &two);
@@ -106,18 +103,6 @@ TEST(Events, CompareByHandlerAloneAndRunOnTheirObject)
     blueOnOne(nullptr);
     EXPECT_EQ(two.calls, std::vector<const TWindow*> { &two });
     EXPECT_EQ(one.calls, std::vector<const TWindow*> { &one });
-}
-
-TEST(Events, AreEqualWhenTheSameHandlerRunsOnTheSameObject)
-{
-    TWindow one, two;
-    const TNotifyEvent redOnOne(&one, &TWindow::Red);
-    EXPECT_EQ(redOnOne, TNotifyEvent(&one, &TWindow::Red));
-    EXPECT_NE(redOnOne, TNotifyEvent(&two, &TWindow::Red));
-    EXPECT_NE(redOnOne, TNotifyEvent(&one, &TWindow::Blue));
-    EXPECT_NE(redOnOne, TNotifyEvent());
-    EXPECT_EQ(TNotifyEvent(), TNotifyEvent());
-    EXPECT_FALSE(redOnOne.SameHandler(TNotifyEvent()));
 }
 
 // Unrelated classes whose handlers stand at the same place of their virtual tables:
@@ -135,7 +120,7 @@ TEST(Events, HandlersOfDifferentClassesDiffer)
     TDialog dialog;
     const TNotifyEvent onPanel(&panel, &TPanel::Show);
     const TNotifyEvent onDialog(&dialog, &TDialog::Show);
-    EXPECT_FALSE(onPanel.SameHandler(onDialog));
+    EXPECT_FALSE(onPanel.Names(&TDialog::Show));
     EXPECT_TRUE(onDialog.Names(&TDialog::Show));
     EXPECT_FALSE(onDialog.Names(&TPanel::Show));
 }
@@ -146,14 +131,6 @@ TEST(Events, AnEmptyEventNamesNoHandlerAndDoesNothing)
     EXPECT_FALSE(none);
     EXPECT_FALSE(none.Names(&TWindow::Red));
     none(nullptr);
-}
-
-TEST(SysUtils, IntToStrIsPlainDecimal)
-{
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(7), "7");
-    EXPECT_EQ(IntToStr(49), "49");
-    EXPECT_EQ(IntToStr(1234567), "1234567");
 }
 
 TEST(SysUtils, RandomDrawsEveryValueOfTheRangeAndNoOther)

@@ -57,8 +57,12 @@ TEST_F(LayoutValueOf, ReadsEveryKindOfValue)
 
 TEST_F(LayoutValueOf, WiresHandlersPublishedInTheTable)
 {
-    EXPECT_EQ(Value(R"("Button1Click")").NotifyEvent(), TNotifyEvent(&owner, &THandlers::Click));
-    EXPECT_EQ(Value(R"("Shape1MouseDown")").MouseEvent(), TMouseEvent(&owner, &THandlers::MouseDown));
+    const TNotifyEvent click = Value(R"("Button1Click")").NotifyEvent();
+    EXPECT_TRUE(click.Names(&THandlers::Click));
+    EXPECT_EQ(click.Data(), &owner);
+    const TMouseEvent press = Value(R"("Shape1MouseDown")").MouseEvent();
+    EXPECT_TRUE(press.Names(&THandlers::MouseDown));
+    EXPECT_EQ(press.Data(), &owner);
 }
 
 struct BadValue {
