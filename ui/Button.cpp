@@ -49,12 +49,9 @@ void TButton::SetCaption(const QString& caption)
 
 QChar TButton::Accelerator() const
 {
-    const QString text = Caption();
-    for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size(); i = text.indexOf('&', i + 2)) {
-        if (text[i + 1] != '&')
-            return text[i + 1];
-    }
-    return {};
+    // Qt's reading of the "&": the letter after the first single one, in upper case.
+    const QKeySequence mnemonic = QKeySequence::mnemonic(Caption());
+    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
 }
 
 void TButton::Click()

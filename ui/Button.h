@@ -15,7 +15,7 @@ public:
 
     QString Caption() const;
     void SetCaption(const QString& caption);
-    // The accelerator letter, or a null QChar when the caption marks none.
+    // The accelerator letter, in upper case, or a null QChar when the caption marks none.
     QChar Accelerator() const;
     // Clicks the button as the user would, if it is enabled.
     void Click();
