@@ -75,17 +75,6 @@ TEST_F(ClickSwapE2E, AltEAndCapitalECreateToo)
     EXPECT_EQ(swap->Close(), 0);
 }
 
-TEST_F(ClickSwapE2E, ReturnAndEnterPressTheFocusedButton)
-{
-    swap->Key(XK_Return);  // "&Erzeuge" has the focus
-    ASSERT_TRUE(Shows(kWhite));
-    // Greyed, it hands the focus on to "&Ändern".
-    swap->Key(XK_KP_Enter);
-    PressFigure();
-    ASSERT_TRUE(Shows(kLime));
-    EXPECT_EQ(swap->Close(), 0);
-}
-
 TEST_F(ClickSwapE2E, AScreenReaderNamesAndPressesTheFigure)
 {
     swap->Key(XK_e);

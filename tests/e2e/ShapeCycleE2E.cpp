@@ -35,13 +35,4 @@ TEST_F(ShapeCycleE2E, TwelvePressesGoTwiceRound)
     EXPECT_EQ(cycle->Close(), 0);
 }
 
-TEST_F(ShapeCycleE2E, ReturnAndEnterPressTheFocusedButton)
-{
-    cycle->Key(XK_Return);
-    ASSERT_TRUE(Eventually([&] { return Shown() == Square; })) << "shows kind " << Shown();
-    cycle->Key(XK_KP_Enter);
-    ASSERT_TRUE(Eventually([&] { return Shown() == RoundRect; })) << "shows kind " << Shown();
-    EXPECT_EQ(cycle->Close(), 0);
-}
-
 }

@@ -148,6 +148,8 @@ TEST_F(StickGameE2E, AScreenReaderMarksSticksWithTheirPressAction)
     EXPECT_EQ(game->Close(), 0);
 }
 
+// Return and the keypad's Enter press the focused button on a real keyboard, as the
+// headless tests hold for every button; here once, for all four programs.
 TEST_F(StickGameE2E, ReturnAndEnterPressTheFocusedButton)
 {
     Mark(1);

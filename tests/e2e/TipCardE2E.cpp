@@ -105,23 +105,4 @@ TEST_F(TipCardE2E, SixTicksARefusedSeventhAndTheListing)
     EXPECT_EQ(card->Close(), 0);
 }
 
-TEST_F(TipCardE2E, ReturnAndEnterPressTheFocusedButton)
-{
-    const auto tab = [&](int times, std::initializer_list<unsigned long> modifiers = {}) {
-        for (int i = 0; i < times; ++i)
-            card->Key(XK_Tab, modifiers);
-    };
-    const Accessible memo = window.ChildrenWithRole("text").at(0);
-    card->Key(XK_space);  // box 1
-    tab(40);  // "Tip abgeben"
-    card->Key(XK_Return);
-    EXPECT_TRUE(Eventually([&] { return memo.Text() == "1\n"; })) << memo.Text().toStdString();
-    tab(39, { XK_Shift_L });  // back to box 2
-    card->Key(XK_space);
-    tab(39);
-    card->Key(XK_KP_Enter);
-    EXPECT_TRUE(Eventually([&] { return memo.Text() == "1\n2\n"; })) << memo.Text().toStdString();
-    EXPECT_EQ(card->Close(), 0);
-}
-
 }
