@@ -274,15 +274,28 @@ void Sway::Key(quint32 keysym, const std::vector<quint32>& modifiers)
     viewer_.write(request, sizeof request);
     viewer_.flush();
     const auto read = [&](qsizetype size) { return ReadExactly(viewer_, size, "wayvnc sent no picture"); };
-    const QByteArray update = read(4);
-    if (update.at(0) != 0)
-        throw std::runtime_error("wayvnc answered a request for a picture with message " + std::to_string(int(update.at(0))));
-    for (int rectangles = quint8(update[2]) << 8 | quint8(update[3]); rectangles > 0; --rectangles) {
+    const auto number = [](const QByteArray& bytes, int at, int size) {
+        quint32 value = 0;
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | quint8(bytes[at + i]);
+        return value;
+    };
+    // Before the picture may come what wayvnc tells every viewer unasked: a bell, and the
+    // text a program put on the clipboard.
+    enum : char { kPicture = 0, kBell = 2, kClipboardText = 3 };
+    char type;
+    while ((type = read(1).at(0)) != kPicture) {
+        if (type == kClipboardText)
+            read(number(read(7), 3, 4));
+        else if (type != kBell)
+            throw std::runtime_error("wayvnc sent its viewer message " + std::to_string(int(type)));
+    }
+    const QByteArray update = read(3);
+    for (quint32 rectangles = number(update, 1, 2); rectangles > 0; --rectangles) {
         const QByteArray header = read(12);
-        const auto number = [&](int at) { return quint8(header[at]) << 8 | quint8(header[at + 1]); };
         if (header.mid(8) != QByteArray(4, '\0'))
             throw std::runtime_error("wayvnc sent a picture in an encoding it was not offered");
-        read(qsizetype(number(4)) * number(6) * 4);
+        read(qsizetype(number(header, 4, 2)) * number(header, 6, 2) * 4);
     }
 }
 
