@@ -67,7 +67,7 @@ void TApplication::Initialize()
     if (const QString failure = start.Succeeded(); !failure.isEmpty())
         throw ENoDisplay(qPrintable(failure));
 
-    QApplication::setStyle(new TDesktopStyle);
+    QApplication::setStyle(new FormStyle);
     ChooseReplacementFaces();
     UseTheWindowsFont();
     InstallGermanTranslations(*app_);

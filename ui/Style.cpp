@@ -3,12 +3,12 @@
 
 #include <QStyleFactory>
 
-TDesktopStyle::TDesktopStyle()
+FormStyle::FormStyle()
     : QProxyStyle(QStyleFactory::create("Fusion"))
 {
 }
 
-int TDesktopStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     const int fusion = QProxyStyle::pixelMetric(metric, option, widget);
     if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight)

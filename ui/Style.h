@@ -6,9 +6,9 @@
 // The look every window shares: Fusion, which draws 20-pixel buttons unclipped on
 // every desktop and follows the palette, with tick squares of 13 pixels, so that a
 // square stays whole in the 13-pixel boxes the layouts stack 12 to 13 pixels apart.
-class TDesktopStyle : public QProxyStyle {
+class FormStyle : public QProxyStyle {
 public:
-    TDesktopStyle();
+    FormStyle();
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
         const QWidget* widget = nullptr) const override;
