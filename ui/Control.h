@@ -72,8 +72,8 @@ private:
 // A control that can hold others: they stand on its widget.
 class TWinControl : public TControl {
 public:
-    // Whether it is a window, whose Width includes the frame a desktop draws around it.
-    virtual bool IsWindow() const { return false; }
+    // The width its controls can count on: all of it, unless a frame around it takes some.
+    virtual int ContentWidth() const { return Width(); }
 
 protected:
     using TControl::TControl;

@@ -23,7 +23,8 @@ class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
 
-    bool IsWindow() const override { return true; }
+    // Width less the frame a desktop may draw: up to 4 pixels a side.
+    int ContentWidth() const override { return Width() - 2 * 4; }
 
     QString Caption() const;
     void SetCaption(const QString& caption);

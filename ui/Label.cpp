@@ -42,11 +42,8 @@ void TLabel::SetAlignment(TAlignment alignment)
 
 int TLabel::TextRoom() const
 {
-    constexpr int kWidestSideFrame = 4;
     constexpr int kMargin = 4;
-    if (Parent() && Parent()->IsWindow())
-        return Parent()->Width() - 2 * kWidestSideFrame - kMargin - Left();
-    return Parent() ? Parent()->Width() - kMargin - Left() : std::numeric_limits<int>::max();
+    return Parent() ? Parent()->ContentWidth() - kMargin - Left() : std::numeric_limits<int>::max();
 }
 
 void TLabel::AdjustBounds()

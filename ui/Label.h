@@ -26,8 +26,7 @@ protected:
     void FontChanged() override { AdjustBounds(); }
 
 private:
-    // The width the caption may take: up to 4 pixels inside the window's client
-    // area, under a frame of up to 4 pixels a side.
+    // The width the caption may take: up to 4 pixels inside what its parent leaves.
     int TextRoom() const;
     void AdjustBounds();
 
