@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: MIT
+#include "SelectionOwner.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>
 
 namespace {
 
-// Undoing a listing in the tip card's memo, with the keys a user presses.
+// The tip card's two memos: pastes and drops, with the X selections as other programs
+// on a desktop leave them, and undoing a listing, with the keys a user presses.
 class MemoE2E : public testing::Test {
 protected:
+    void SetUp() override { X().DropSelections(); }
+
+    static constexpr QRect kMemos[2] = { QRect(150, 46, 72, 98), QRect(150, 182, 72, 98) };
+
+    // A point on the first line of a memo, right of any short text.
+    static QPoint EndOfFirstLine(int memo) { return kMemos[memo].topLeft() + QPoint(66, 8); }
+
     QString Text(int memo) const
     {
         const std::vector<Accessible> memos = window.ChildrenWithRole("text");
@@ -15,9 +24,126 @@ protected:
     }
     bool Holds(int memo, const QString& text) const { return Eventually([&] { return Text(memo) == text; }); }
 
+    void TypeInto(int memo, const char* text)
+    {
+        card->Click(EndOfFirstLine(memo).x(), EndOfFirstLine(memo).y());
+        card->Type(text);
+    }
+
+    void MiddleClick(int memo) { card->Click(EndOfFirstLine(memo).x(), EndOfFirstLine(memo).y(), 2); }
+
+    // Whether a drop onto the empty first memo would be taken: it then draws the drop
+    // cursor at the start of its first line, left of where the pointer and the drag's
+    // picture are.
+    static bool ShowsDropCursor(const Program& target)
+    {
+        const QRect inside(kMemos[0].topLeft() + QPoint(2, 2), QSize(8, 20));
+        const QImage image = X().Grab(QRect(target.At(inside.x(), inside.y()), inside.size()));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Types a word into the second memo of `source` (this card or another), selects it
+    // with a double click and drags it onto this card's first memo.
+    void DragWordOntoTheFirstMemo(Program& source, const char* word)
+    {
+        source.Click(EndOfFirstLine(1).x(), EndOfFirstLine(1).y());
+        source.Type(word);
+        const QPoint at = kMemos[1].topLeft() + QPoint(12, 8);
+        source.DoubleClick(at.x(), at.y());
+        ASSERT_TRUE(Eventually([] { return X().SelectionOwned("PRIMARY"); })) << "the word was not selected";
+        const QPoint target = kMemos[0].topLeft() + QPoint(40, 40);
+        EXPECT_TRUE(X().Drag(source.At(at.x(), at.y()), card->At(target.x(), target.y()),
+            [&] { return ShowsDropCursor(*card); }));
+        EXPECT_TRUE(Holds(0, word)) << Text(0).toStdString();
+    }
+
     std::unique_ptr<Program> card = Start("tipcard");
     Accessible window = AccessibleWindow(*card);
 };
+
+TEST_F(MemoE2E, WithNothingSelectedAnywhereAPasteInsertsNothing)
+{
+    TypeInto(0, "abc");
+    TypeInto(1, "xy");
+    ASSERT_TRUE(Holds(0, "abc"));
+    ASSERT_TRUE(Holds(1, "xy\n"));
+    ASSERT_FALSE(X().SelectionOwned("PRIMARY"));
+    ASSERT_FALSE(X().SelectionOwned("CLIPBOARD"));
+    MiddleClick(0);
+    MiddleClick(1);
+    card->Key(XK_v, { XK_Control_L });
+    card->Key(XK_Insert, { XK_Shift_L });
+    card->Type("z");  // the memo still answers keys after the pastes
+    EXPECT_TRUE(Holds(1, "xyz\n"));
+    EXPECT_TRUE(card->Alive());
+    EXPECT_EQ(Text(0), "abc");
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(MemoE2E, AnOwnerOfferingNoTextPastesNothing)
+{
+    for (SelectionOwner::Offer offer : { SelectionOwner::Offer::Nothing, SelectionOwner::Offer::NoText }) {
+        SCOPED_TRACE(offer == SelectionOwner::Offer::Nothing ? "no types at all" : "an image only");
+        TypeInto(0, "abc");
+        SelectionOwner owner(X().DisplayName(), offer);
+        MiddleClick(0);
+        EXPECT_TRUE(Eventually([&] { return owner.Requests() > 0; })) << "the paste never asked the owner";
+        card->Type("d");
+        EXPECT_TRUE(Holds(0, "abcd"));
+        ASSERT_TRUE(card->Alive());
+        card->Key(XK_a, { XK_Control_L });
+        card->Key(XK_Delete);
+        ASSERT_TRUE(Holds(0, ""));
+    }
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(MemoE2E, AnOwnerOfferingTextHasItInsertedWhereClicked)
+{
+    TypeInto(0, "abc");
+    SelectionOwner owner(X().DisplayName(), SelectionOwner::Offer::Text, "Hallo Wält");
+    MiddleClick(0);
+    EXPECT_TRUE(Holds(0, "abcHallo Wält"));
+    MiddleClick(1);
+    EXPECT_TRUE(Holds(1, "Hallo Wält\n"));
+    EXPECT_TRUE(card->Alive());
+    EXPECT_EQ(card->Close(), 0);
+}
+
+// Text that is not valid (a NUL, bytes that are no UTF-8) arrives made valid, so that a
+// screen reader reads what the memo shows, all of it.
+TEST_F(MemoE2E, PastedTextIsMadeValid)
+{
+    SelectionOwner owner(X().DisplayName(), SelectionOwner::Offer::Text, QByteArray("Null\0Byte \xff!", 12));
+    MiddleClick(0);
+    EXPECT_TRUE(Holds(0, "NullByte \uFFFD!")) << Text(0).toStdString();
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(MemoE2E, TextDraggedFromTheOtherMemoIsDropped)
+{
+    DragWordOntoTheFirstMemo(*card, "zieh");
+    EXPECT_TRUE(card->Alive());
+    EXPECT_EQ(card->Close(), 0);
+}
+
+TEST_F(MemoE2E, TextDraggedFromAnotherProgramIsDropped)
+{
+    auto other = Start("tipcard");
+    other->MoveTo(QPoint(100, 300));
+    card->MoveTo(QPoint(700, 300));
+    DragWordOntoTheFirstMemo(*other, "fremd");
+    EXPECT_TRUE(card->Alive());
+    EXPECT_TRUE(other->Alive());
+    EXPECT_EQ(other->Close(), 0);
+    EXPECT_EQ(card->Close(), 0);
+}
 
 TEST_F(MemoE2E, OneUndoTakesBackTheWholeListing)
 {
