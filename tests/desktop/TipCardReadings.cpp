@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TipCardReadings.h"
 
+#include "StoredLayout.h"
+
 #include <algorithm>
-#include <array>
 
 namespace tipcard {
 
 namespace {
-
-constexpr std::array kLefts { 13, 59, 104 };
-constexpr std::array kTops { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
 
 // A tick shows as a dark check mark inside the box's square.
 bool Ticked(const QImage& client, int n)
@@ -27,7 +25,17 @@ bool Ticked(const QImage& client, int n)
 
 QPoint BoxCorner(int n)
 {
-    return { kLefts[(n - 1) / 20], kTops[(n - 1) % 20] };
+    return StoredLayout::Of("tipcard")[QString("CheckBox%1").arg(n)].bounds.topLeft();
+}
+
+QPoint OnTipButton()
+{
+    return StoredLayout::Of("tipcard")["Button1"].bounds.center();
+}
+
+QRect MemoBounds(int memo)
+{
+    return StoredLayout::Of("tipcard")[QString("Memo%1").arg(memo + 1)].bounds;
 }
 
 QRect TickArea(int n)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SelectionOwner.h"
 #include "Suite.h"
+#include "TipCardReadings.h"
 
 #include <X11/keysym.h>
 
@@ -12,10 +13,8 @@ class MemoE2E : public testing::Test {
 protected:
     void SetUp() override { X().DropSelections(); }
 
-    static constexpr QRect kMemos[2] = { QRect(150, 46, 72, 98), QRect(150, 182, 72, 98) };
-
     // A point on the first line of a memo, right of any short text.
-    static QPoint EndOfFirstLine(int memo) { return kMemos[memo].topLeft() + QPoint(66, 8); }
+    static QPoint EndOfFirstLine(int memo) { return tipcard::MemoBounds(memo).topLeft() + QPoint(66, 8); }
 
     QString Text(int memo) const
     {
@@ -37,7 +36,7 @@ protected:
     // picture are.
     static bool ShowsDropCursor(const Program& target)
     {
-        const QRect inside(kMemos[0].topLeft() + QPoint(2, 2), QSize(8, 20));
+        const QRect inside(tipcard::MemoBounds(0).topLeft() + QPoint(2, 2), QSize(8, 20));
         const QImage image = X().Grab(QRect(target.At(inside.x(), inside.y()), inside.size()));
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -54,10 +53,10 @@ protected:
     {
         source.Click(EndOfFirstLine(1).x(), EndOfFirstLine(1).y());
         source.Type(word);
-        const QPoint at = kMemos[1].topLeft() + QPoint(12, 8);
+        const QPoint at = tipcard::MemoBounds(1).topLeft() + QPoint(12, 8);
         source.DoubleClick(at.x(), at.y());
         ASSERT_TRUE(Eventually([] { return X().SelectionOwned("PRIMARY"); })) << "the word was not selected";
-        const QPoint target = kMemos[0].topLeft() + QPoint(40, 40);
+        const QPoint target = tipcard::MemoBounds(0).topLeft() + QPoint(40, 40);
         EXPECT_TRUE(X().Drag(source.At(at.x(), at.y()), card->At(target.x(), target.y()),
             [&] { return ShowsDropCursor(*card); }));
         EXPECT_TRUE(Holds(0, word)) << Text(0).toStdString();
@@ -147,20 +146,21 @@ TEST_F(MemoE2E, TextDraggedFromAnotherProgramIsDropped)
 
 TEST_F(MemoE2E, OneUndoTakesBackTheWholeListing)
 {
-    card->Click(185, 60);
+    const QPoint memo = EndOfFirstLine(0), tip = tipcard::OnTipButton();
+    card->Click(memo.x(), memo.y());
     card->Type("mein Tip");
     ASSERT_TRUE(Holds(0, "mein Tip"));
-    for (const QPoint box : { QPoint(19, 19), QPoint(19, 45), QPoint(65, 19) })  // 1, 3 and 21
-        card->Click(box.x(), box.y());
-    card->Click(185, 23);  // "Tip abgeben"
+    for (int n : { 1, 3, 21 })
+        card->Click(tipcard::InBox(n).x(), tipcard::InBox(n).y());
+    card->Click(tip.x(), tip.y());
     ASSERT_TRUE(Holds(0, "1\n3\n21\n"));
-    card->Click(185, 60);
+    card->Click(memo.x(), memo.y());
     card->Key(XK_z, { XK_Control_L });
     EXPECT_TRUE(Holds(0, "mein Tip")) << Text(0).toStdString();
     card->Key(XK_z, { XK_Control_L, XK_Shift_L });
     EXPECT_TRUE(Holds(0, "1\n3\n21\n")) << Text(0).toStdString();
     // The second memo's stored empty line is where its text starts, not a change.
-    card->Click(185, 190);
+    card->Click(EndOfFirstLine(1).x(), EndOfFirstLine(1).y());
     card->Key(XK_z, { XK_Control_L });
     card->Type("x");
     EXPECT_TRUE(Holds(1, "x\n")) << Text(1).toStdString();

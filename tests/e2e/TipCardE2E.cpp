@@ -97,9 +97,10 @@ TEST_F(TipCardE2E, SixTicksARefusedSeventhAndTheListing)
 
     const std::vector<Accessible> memos = window.ChildrenWithRole("text");
     ASSERT_EQ(memos.size(), 2u);
-    card->Click(185, 23);  // "Tip abgeben"
+    const QPoint tip = tipcard::OnTipButton();
+    card->Click(tip.x(), tip.y());
     EXPECT_TRUE(Eventually([&] { return memos[0].Text() == "1\n17\n20\n30\n41\n49\n"; })) << memos[0].Text().toStdString();
-    card->Click(185, 23);
+    card->Click(tip.x(), tip.y());
     EXPECT_EQ(memos[0].Text(), "1\n17\n20\n30\n41\n49\n");
     EXPECT_EQ(memos[1].Text(), "\n");
     EXPECT_EQ(card->Close(), 0);

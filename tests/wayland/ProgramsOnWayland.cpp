@@ -13,8 +13,9 @@ namespace {
 // The stored outer size holds: without server-side borders the window is all client area.
 TEST(OnWayland, EachWindowHasItsStoredSize)
 {
-    for (const auto& [name, size] : kStoredSizes) {
+    for (const char* name : kPrograms) {
         SCOPED_TRACE(name);
+        const QSize size = StoredLayout::Of(name).Frame();
         auto program = StartNative(name);
         EXPECT_EQ(program->Frame().size(), size);
         EXPECT_EQ(program->Close(), 0) << program->Ending().toStdString();
@@ -61,11 +62,12 @@ TEST_F(TipCardOnWayland, SixTicksARefusedSeventhTheListingAndTheMemos)
     Tick(20);
     Expect({ 1, 17, 20, 30, 41, 49 }, "6");
 
-    card->Click(185, 23);  // "Tip abgeben"
+    card->Click(tipcard::OnTipButton().x(), tipcard::OnTipButton().y());
     EXPECT_TRUE(Holds(0, "1\n17\n20\n30\n41\n49\n")) << Memo(0).toStdString();
 
     // Typing, umlaut included, and the clipboard in the second memo.
-    card->Click(216, 190);
+    const QPoint secondMemo = tipcard::MemoBounds(1).topLeft() + QPoint(66, 8);
+    card->Click(secondMemo.x(), secondMemo.y());
     card->Type({ "Glück" });
     ASSERT_TRUE(Holds(1, "Glück\n")) << Memo(1).toStdString();
     card->Type({ "-M", "ctrl", "a", "x", "-m", "ctrl" });

@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Eventually.h"
 #include "NativeProgram.h"
+#include "StoredLayout.h"
 #include "SuiteBus.h"
 #include "Sway.h"
 
@@ -25,6 +26,3 @@ QProcessEnvironment WaylandEnvironment(ScreenReader reader = ScreenReader::On);
 std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader = ScreenReader::On);
 
 inline const char* const kPrograms[] = { "tipcard", "stickgame", "shapecycle", "clickswap" };
-// Each window's stored Width and Height: its outer frame.
-inline const std::pair<const char*, QSize> kStoredSizes[] = { { "tipcard", { 312, 410 } },
-    { "stickgame", { 192, 618 } }, { "shapecycle", { 160, 172 } }, { "clickswap", { 275, 176 } } };

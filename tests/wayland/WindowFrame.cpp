@@ -69,8 +69,9 @@ TEST(FrameOnWayland, WhereEveryProgramDrawsItsFrameTheStoredSizeIsTheFrame)
 {
     Weston weston;
     const QTemporaryDir runtime;
-    for (const auto& [name, size] : kStoredSizes) {
+    for (const char* name : kPrograms) {
         SCOPED_TRACE(name);
+        const QSize size = StoredLayout::Of(name).Frame();
         QProcessEnvironment env = WaylandEnvironment(ScreenReader::Off);
         env.insert("WAYLAND_DISPLAY", weston.Socket());
         env.insert("WAYLAND_DEBUG", "client");

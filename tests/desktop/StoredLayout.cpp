@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "StoredLayout.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <map>
+#include <stdexcept>
+
+const StoredLayout& StoredLayout::Of(const QString& program)
+{
+    static std::map<QString, StoredLayout> read;
+    auto found = read.find(program);
+    if (found == read.end())
+        found = read.emplace(program, StoredLayout(program)).first;
+    return found->second;
+}
+
+StoredLayout::StoredLayout(const QString& program)
+    : program_(program)
+{
+    QFile file(QString(SOURCE_DIR "/%1/Form1.json").arg(program));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    const QJsonObject window = QJsonDocument::fromJson(file.readAll()).object();
+    frame_ = QSize(window.value("Width").toInt(), window.value("Height").toInt());
+    const QJsonArray controls = window.value("controls").toArray();
+    for (const QJsonValue value : controls) {
+        const QJsonObject control = value.toObject();
+        controls_.push_back({ control.value("name").toString(), control.value("kind").toString(),
+            QRect(control.value("Left").toInt(), control.value("Top").toInt(), control.value("Width").toInt(),
+                control.value("Height").toInt()),
+            control.value("Caption").toString() });
+    }
+}
+
+const StoredLayout::Control& StoredLayout::operator[](const QString& name) const
+{
+    for (const Control& control : controls_) {
+        if (control.name == name)
+            return control;
+    }
+    throw std::runtime_error((program_ + "'s layout has no control " + name).toStdString());
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QJsonObject>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+// A program's stored layout as the tests read it, from the program's own Form1.json:
+// where its controls stand in the client area, so that no test types a place again.
+class StoredLayout {
+public:
+    struct Control {
+        QString name;
+        QString kind;
+        QRect bounds;
+        QString caption;
+    };
+
+    // The layout of "tipcard", "stickgame" and so on; read once.
+    static const StoredLayout& Of(const QString& program);
+
+    // The control of this name; throws when the layout has none.
+    const Control& operator[](const QString& name) const;
+    const std::vector<Control>& Controls() const { return controls_; }
+    // The window's stored Width and Height: its outer frame.
+    QSize Frame() const { return frame_; }
+
+private:
+    explicit StoredLayout(const QString& program);
+
+    QString program_;
+    QSize frame_;
+    std::vector<Control> controls_;
+};
