@@ -61,6 +61,8 @@ const Typing kTypings[] = {
 // button: "&Erzeuge" at first, "&Ändern" once "&Erzeuge" is greyed.
 void ExpectTheLetterTypedToPressItsButtonAndNoOther(KeyboardDesktop& desktop)
 {
+    if (const QString why = desktop.WhyKeyboardsDoNotApply(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     for (const Typing& typing : kTypings) {
         SCOPED_TRACE(typing.what);
         desktop.SetKeyboard(typing.layout, typing.variant, typing.options, typing.group);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -13,6 +14,8 @@ public:
     // The keyboard as setxkbmap and sway take it ("us,de", "intl", "compose:ralt"), and
     // its active group (0 the first).
     virtual void SetKeyboard(const char* layout, const char* variant, const char* options, int group) = 0;
+    // Why keyboards set here do not reach the programs, where they do not.
+    virtual QString WhyKeyboardsDoNotApply() { return {}; }
     virtual void StartClickSwap() = 0;
     // Presses the key that carries this keysym on a US keyboard (Shift held where it is
     // the key's second one), modifiers by their US keys, with clickswap focused: the

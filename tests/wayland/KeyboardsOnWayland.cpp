@@ -12,6 +12,19 @@ public:
     {
         Compositor().SetKeyboard(layout, variant, options, group);
     }
+    // The seat's keyboard is wayvnc's virtual one. Debian 12's sway gives it the layout
+    // it is told; Debian 13's leaves it the keymap wayvnc brings, and then no layout can
+    // be tried here (the X suite tries them all).
+    QString WhyKeyboardsDoNotApply() override
+    {
+        Compositor().SetKeyboard("de", "nodeadkeys", "", 0);
+        const QStringList layouts = Compositor().KeyboardLayouts();
+        Compositor().SetKeyboard("us", "", "", 0);
+        if (!layouts.filter("German").isEmpty())
+            return {};
+        return "the seat's keyboard, wayvnc's virtual one, keeps its own layout (" + layouts.join(", ")
+            + ") when sway is told to use German";
+    }
     void StartClickSwap() override { swap_ = StartNative("clickswap", ScreenReader::Off); }
     void Key(quint32 keysym, const std::vector<quint32>& modifiers) override { swap_->Key(keysym, modifiers); }
     void Click(int x, int y) override { swap_->Click(x, y); }

@@ -24,7 +24,7 @@ constexpr const char* kConfig = "xwayland disable\n"
                                 "for_window [app_id=\".*\"] floating enable\n"
                                 "output HEADLESS-1 resolution 1024x768 position 0 0 scale 1\n";
 
-enum Request : quint32 { RunCommand = 0, GetTree = 4, GetSeats = 101 };
+enum Request : quint32 { RunCommand = 0, GetTree = 4, GetInputs = 100, GetSeats = 101 };
 
 // The command line that runs the program as an unprivileged user where the suite runs as root.
 std::pair<QString, QStringList> Unprivileged(const QString& program, const QStringList& arguments)
@@ -297,6 +297,16 @@ void Sway::Key(quint32 keysym, const std::vector<quint32>& modifiers)
             throw std::runtime_error("wayvnc sent a picture in an encoding it was not offered");
         read(qsizetype(number(header, 4, 2)) * number(header, 6, 2) * 4);
     }
+}
+
+QStringList Sway::KeyboardLayouts()
+{
+    QStringList layouts;
+    for (const QJsonValue input : Ask(GetInputs).array()) {
+        if (input.toObject().value("type").toString() == "keyboard")
+            layouts << input.toObject().value("xkb_active_layout_name").toString();
+    }
+    return layouts;
 }
 
 void Sway::SetKeyboard(const QString& layout, const QString& variant, const QString& options, int group)

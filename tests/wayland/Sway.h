@@ -55,6 +55,8 @@ public:
     // The layout of the seat's keyboard, as sway's xkb_layout, xkb_variant and xkb_options
     // take them ("us,de", "intl", "compose:ralt"), and its active group (0 the first).
     void SetKeyboard(const QString& layout, const QString& variant = "", const QString& options = "", int group = 0);
+    // The active layout of each of the seat's keyboards, as sway names it ("German").
+    QStringList KeyboardLayouts();
 
     // A part of the screen, at the output's scale (twice the pixels at scale 2).
     QImage Grab(const QRect& area);
