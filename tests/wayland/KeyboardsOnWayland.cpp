@@ -22,8 +22,8 @@ public:
         Compositor().SetKeyboard("us", "", "", 0);
         if (!layouts.filter("German").isEmpty())
             return {};
-        return "the seat's keyboard, wayvnc's virtual one, keeps its own layout (" + layouts.join(", ")
-            + ") when sway is told to use German";
+        return "sway does not give the seat's keyboard, wayvnc's virtual one, the layout it is told (told German, "
+            + (layouts.isEmpty() ? QString("it lists no keyboard") : "its keyboards have " + layouts.join(", ")) + ")";
     }
     void StartClickSwap() override { swap_ = StartNative("clickswap", ScreenReader::Off); }
     void Key(quint32 keysym, const std::vector<quint32>& modifiers) override { swap_->Key(keysym, modifiers); }
