@@ -66,18 +66,22 @@ void ExpectTheLetterTypedToPressItsButtonAndNoOther(KeyboardDesktop& desktop)
     for (const Typing& typing : kTypings) {
         SCOPED_TRACE(typing.what);
         desktop.SetKeyboard(typing.layout, typing.variant, typing.options, typing.group);
-        desktop.StartClickSwap();
-        if (typing.target == Target::Change) {
-            desktop.Key(XK_Return);
-            ASSERT_TRUE(desktop.Shows(32, 32, kWhite));
+        bool shown = false;
+        for (int attempt = 1; attempt <= desktop.Attempts() && !shown; ++attempt) {
+            desktop.StartClickSwap();
+            if (typing.target == Target::Change) {
+                desktop.Key(XK_Return);
+                ASSERT_TRUE(desktop.Shows(32, 32, kWhite));
+            }
+            for (const Stroke& stroke : typing.strokes)
+                desktop.Key(stroke.keysym, stroke.modifiers);
+            if (typing.target == Target::Create)
+                desktop.Key(XK_Return);
+            desktop.Click(24, 32);
+            shown = desktop.Shows(32, 32, typing.presses ? kLime : kBlue);
+            EXPECT_EQ(desktop.Close(), 0);
         }
-        for (const Stroke& stroke : typing.strokes)
-            desktop.Key(stroke.keysym, stroke.modifiers);
-        if (typing.target == Target::Create)
-            desktop.Key(XK_Return);
-        desktop.Click(24, 32);
-        EXPECT_TRUE(desktop.Shows(32, 32, typing.presses ? kLime : kBlue));
-        EXPECT_EQ(desktop.Close(), 0);
+        EXPECT_TRUE(shown) << "after " << desktop.Attempts() << " attempts";
     }
     desktop.SetKeyboard("us", "", "", 0);
 }

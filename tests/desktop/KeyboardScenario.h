@@ -16,6 +16,9 @@ public:
     virtual void SetKeyboard(const char* layout, const char* variant, const char* options, int group) = 0;
     // Why keyboards set here do not reach the programs, where they do not.
     virtual QString WhyKeyboardsDoNotApply() { return {}; }
+    // How often a typing is tried before it counts as failed: once, unless the desktop's
+    // own way of taking a new keyboard can lag behind the keys.
+    virtual int Attempts() { return 1; }
     virtual void StartClickSwap() = 0;
     // Presses the key that carries this keysym on a US keyboard (Shift held where it is
     // the key's second one), modifiers by their US keys, with clickswap focused: the

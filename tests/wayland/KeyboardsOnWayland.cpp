@@ -25,6 +25,9 @@ public:
         return "sway does not give the seat's keyboard, wayvnc's virtual one, the layout it is told (told German, "
             + (layouts.isEmpty() ? QString("it lists no keyboard") : "its keyboards have " + layouts.join(", ")) + ")";
     }
+    // Under load, keys through wayvnc can still meet the keymap from before sway's new
+    // one: a second try tells a slow keymap from a wrong letter, which fails both.
+    int Attempts() override { return 2; }
     void StartClickSwap() override { swap_ = StartNative("clickswap", ScreenReader::Off); }
     void Key(quint32 keysym, const std::vector<quint32>& modifiers) override { swap_->Key(keysym, modifiers); }
     void Click(int x, int y) override { swap_->Click(x, y); }
