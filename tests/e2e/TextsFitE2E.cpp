@@ -20,11 +20,12 @@ class TextsFit : public testing::TestWithParam<const char*> { };
 // pixels a side leaves, and every caption stands whole inside its control.
 TEST_P(TextsFit, InTheWindowAndInTheirControls)
 {
-    const char* name = GetParam();
-    auto program = Start(name);
+    const QString name = GetParam();
+    const StoredLayout& layout = StoredLayout::Of(name);
+    auto program = Start(GetParam());
     const QImage client = X().Grab(program->Client());
-    EXPECT_LT(ink::RightEdge(client), ink::RightLimit(StoredLayout::Of(name).Frame().width()));
-    for (const StoredLayout::Control& control : StoredLayout::Of(name).Controls()) {
+    EXPECT_LT(ink::RightEdge(client), ink::RightLimit(layout.Frame().width()));
+    for (const StoredLayout::Control& control : layout.Controls()) {
         if (control.kind != "TButton" && control.kind != "TCheckBox")
             continue;
         const QRect letters = ink::Dark(client, control.bounds);
