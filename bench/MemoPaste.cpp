@@ -11,6 +11,7 @@
 
 #include "tipcard/Form1.h"
 #include "ui/Application.h"
+#include "ui/WidgetOf.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
         for (qsizetype length = 10000; length <= most; length *= 10) {
             auto* form = application.CreateForm<TForm1>();
             form->Show();
-            auto* edit = static_cast<QPlainTextEdit*>(form->Memo1->Widget());
+            auto* edit = static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1));
             if (plain) {
                 auto* bare = new QPlainTextEdit(edit->parentWidget());
                 bare->setGeometry(edit->geometry());

@@ -3,8 +3,10 @@
 
 #include "Form.h"
 #include "Shape.h"
+#include "WidgetOf.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
@@ -84,7 +86,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    auto* control = TControl::Of(static_cast<QWidget*>(object));
+    auto* control = ControlOf(static_cast<QWidget*>(object));
     if (auto* shape = dynamic_cast<TShape*>(control))
         return new AccessibleFigure(static_cast<QWidget*>(object), *shape);
     if (dynamic_cast<TForm*>(control))

@@ -2,6 +2,7 @@
 #include "Button.h"
 
 #include "LayoutValue.h"
+#include "WidgetOf.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -27,7 +28,7 @@ protected:
 
 TButton::TButton(TComponent* owner)
     : TControl(owner, new PushButton)
-    , button_(static_cast<QPushButton*>(Widget()))
+    , button_(static_cast<QPushButton*>(WidgetOf(*this)))
 {
     SetBounds(0, 0, 75, 25);
     QObject::connect(button_, &QPushButton::clicked, [this] { OnClick(this); });
@@ -60,12 +61,13 @@ void TButton::Click()
         button_->click();
 }
 
-void TButton::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TButton::StoredProperties() const
 {
-    if (key == "Caption")
-        SetCaption(value.String());
-    else if (key == "OnClick")
-        OnClick = value.NotifyEvent();
-    else
-        TControl::ReadProperty(key, value);
+    static const PropertyTable table(&TControl::StoredProperties(),
+        {
+            Stored<TButton, &LayoutValue::String, &TButton::SetCaption>("Caption"),
+            Stored<TButton, &LayoutValue::NotifyEvent, &TButton::OnClick>("OnClick"),
+            StoredTabOrder(),
+        });
+    return table;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlKinds.h"
 #include "Events.h"
 
 class QPushButton;
@@ -22,8 +23,12 @@ public:
 
     TNotifyEvent OnClick;
 
-    void ReadProperty(const QString& key, const LayoutValue& value) override;
+protected:
+    const PropertyTable& StoredProperties() const override;
 
 private:
     QPushButton* button_;
 };
+
+// A layout may name this kind in every program this header is part of.
+inline const bool kTButtonKnown = ControlKinds::Register<TButton>();

@@ -2,12 +2,13 @@
 #include "CheckBox.h"
 
 #include "LayoutValue.h"
+#include "WidgetOf.h"
 
 #include <QCheckBox>
 
 TCheckBox::TCheckBox(TComponent* owner)
     : TControl(owner, new QCheckBox)
-    , box_(static_cast<QCheckBox*>(Widget()))
+    , box_(static_cast<QCheckBox*>(WidgetOf(*this)))
 {
     SetBounds(0, 0, 97, 17);
     QObject::connect(box_, &QCheckBox::toggled, [this] { OnClick(this); });
@@ -33,14 +34,14 @@ void TCheckBox::SetChecked(bool checked)
     box_->setChecked(checked);
 }
 
-void TCheckBox::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TCheckBox::StoredProperties() const
 {
-    if (key == "Caption")
-        SetCaption(value.String());
-    else if (key == "Checked")
-        SetChecked(value.Bool());
-    else if (key == "OnClick")
-        OnClick = value.NotifyEvent();
-    else
-        TControl::ReadProperty(key, value);
+    static const PropertyTable table(&TControl::StoredProperties(),
+        {
+            Stored<TCheckBox, &LayoutValue::String, &TCheckBox::SetCaption>("Caption"),
+            Stored<TCheckBox, &LayoutValue::Bool, &TCheckBox::SetChecked>("Checked"),
+            Stored<TCheckBox, &LayoutValue::NotifyEvent, &TCheckBox::OnClick>("OnClick"),
+            StoredTabOrder(),
+        });
+    return table;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Component.h"
 
-#include "LayoutValue.h"
+#include "StoredProperties.h"
 
 #include <algorithm>
 
@@ -64,7 +64,8 @@ TComponent* TComponent::FindComponent(const QString& name) const
     return found;
 }
 
-void TComponent::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TComponent::StoredProperties() const
 {
-    value.Fail(ClassName() + " has no property '" + key + "'");
+    static const PropertyTable none(nullptr, {});
+    return none;
 }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class LayoutValue;
+class PropertyTable;
 
 // A named object with an owner; the owner frees what it owns.
 class TComponent : public TObject {
@@ -49,18 +49,19 @@ public:
         throw ELayoutError(ClassName() + ": no " + T::Kind + " named '" + name + "'");
     }
 
-    // Sets one stored property from a layout; each class handles its own keys and
-    // passes the rest to its base. What nobody knows is rejected here.
-    virtual void ReadProperty(const QString& key, const LayoutValue& value);
-    // Runs once all of the layout has been read.
-    virtual void Loaded() { loading_ = false; }
     bool Loading() const { return loading_; }
-    void BeginLoading() { loading_ = true; }
 
 protected:
     void DestroyComponents();
+    // The properties a layout may store for this class: each class lists its own and
+    // names its base's table.
+    virtual const PropertyTable& StoredProperties() const;
+    // Runs once all of the layout has been read.
+    virtual void Loaded() { loading_ = false; }
 
 private:
+    friend class LayoutReader;
+
     void Index(TComponent* component);
     void Unindex(TComponent* component);
 

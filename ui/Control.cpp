@@ -2,11 +2,31 @@
 #include "Control.h"
 
 #include "LayoutValue.h"
+#include "WidgetOf.h"
 
 #include <QVariant>
+#include <QWidget>
 
 namespace {
+
 constexpr const char* kControlProperty = "ui.control";
+
+constexpr int kFar = 32767;
+int Coordinate(const LayoutValue& value)
+{
+    return value.Int(-kFar, kFar);
+}
+int Extent(const LayoutValue& value)
+{
+    return value.Int(0, kFar);
+}
+TFont FontOf(const LayoutValue& value)
+{
+    TFont font;
+    font.Read(value);
+    return font;
+}
+
 }
 
 TControl::TControl(TComponent* owner, QWidget* widget)
@@ -17,7 +37,12 @@ TControl::TControl(TComponent* owner, QWidget* widget)
     widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
 }
 
-TControl* TControl::Of(const QWidget* widget)
+QWidget* WidgetOf(const TControl& control)
+{
+    return control.widget_;
+}
+
+TControl* ControlOf(const QWidget* widget)
 {
     return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
 }
@@ -64,7 +89,7 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ == parent)
         return;
     parent_ = parent;
-    widget_->setParent(parent_ ? parent_->Widget() : nullptr);
+    widget_->setParent(parent_ ? parent_->widget_ : nullptr);
     BoundsChanged();
     if (parent_)
         widget_->setVisible(visible_);
@@ -92,27 +117,22 @@ void TControl::SetFont(const TFont& font)
     FontChanged();
 }
 
-void TControl::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TControl::StoredProperties() const
 {
-    constexpr int kFar = 32767;
-    if (key == "Left")
-        SetLeft(value.Int(-kFar, kFar));
-    else if (key == "Top")
-        SetTop(value.Int(-kFar, kFar));
-    else if (key == "Width")
-        SetWidth(value.Int(0, kFar));
-    else if (key == "Height")
-        SetHeight(value.Int(0, kFar));
-    else if (key == "Visible")
-        SetVisible(value.Bool());
-    else if (key == "Enabled")
-        SetEnabled(value.Bool());
-    else if (key == "Font") {
-        TFont font;
-        font.Read(value);
-        SetFont(font);
-    } else if (key == "TabOrder" && widget_->focusPolicy() != Qt::NoFocus)
-        SetTabOrder(value.Int(0, kFar));
-    else
-        TComponent::ReadProperty(key, value);
+    static const PropertyTable table(&TComponent::StoredProperties(),
+        {
+            Stored<TControl, Coordinate, &TControl::SetLeft>("Left"),
+            Stored<TControl, Coordinate, &TControl::SetTop>("Top"),
+            Stored<TControl, Extent, &TControl::SetWidth>("Width"),
+            Stored<TControl, Extent, &TControl::SetHeight>("Height"),
+            Stored<TControl, &LayoutValue::Bool, &TControl::SetVisible>("Visible"),
+            Stored<TControl, &LayoutValue::Bool, &TControl::SetEnabled>("Enabled"),
+            Stored<TControl, FontOf, &TControl::SetFont>("Font"),
+        });
+    return table;
+}
+
+StoredProperty TControl::StoredTabOrder()
+{
+    return Stored<TControl, Extent, &TControl::SetTabOrder>("TabOrder");
 }

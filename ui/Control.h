@@ -3,12 +3,13 @@
 
 #include "Component.h"
 #include "Font.h"
+#include "StoredProperties.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
+class QWidget;
 class TWinControl;
 
 // A component shown on a window, standing on one Qt widget. Left and Top are
@@ -44,19 +45,18 @@ public:
     std::optional<int> TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
-    QWidget* Widget() const { return widget_; }
-    // The control a widget stands for, or nullptr.
-    static TControl* Of(const QWidget* widget);
-
-    void ReadProperty(const QString& key, const LayoutValue& value) override;
-
 protected:
     TControl(TComponent* owner, QWidget* widget);
+    const PropertyTable& StoredProperties() const override;
+    // TabOrder, for the tables of the controls that take the focus.
+    static StoredProperty StoredTabOrder();
     virtual void FontChanged() { }
     // Puts the widget where Left, Top, Width and Height say.
     virtual void BoundsChanged();
 
 private:
+    friend QWidget* WidgetOf(const TControl& control);
+
     QPointer<QWidget> widget_;
     TWinControl* parent_ { nullptr };
     int left_ { 0 };

@@ -4,13 +4,16 @@
 #include "Button.h"
 #include "DisplayConnection.h"
 #include "KeyComposer.h"
+#include "LayoutReader.h"
 #include "LayoutValue.h"
+#include "WidgetOf.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -139,7 +142,7 @@ QPoint PlaceOnScreen(const QRect& frame)
 
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, new Window(*this))
-    , window_(static_cast<Window*>(Widget()))
+    , window_(static_cast<Window*>(WidgetOf(*this)))
 {
     SetVisible(false);
     SetBounds(0, 0, 320, 240);
@@ -219,9 +222,9 @@ void TForm::SetTabOrders()
     std::stable_sort(order.begin(), order.end(),
         [](TControl* a, TControl* b) { return *a->TabOrder() < *b->TabOrder(); });
     for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+        QWidget::setTabOrder(WidgetOf(*order[i - 1]), WidgetOf(*order[i]));
     if (!order.empty())
-        order.front()->Widget()->setFocus();
+        WidgetOf(*order.front())->setFocus();
 }
 
 void TForm::LoadLayout(const QString& path)
@@ -230,12 +233,12 @@ void TForm::LoadLayout(const QString& path)
     const QString shown = path.startsWith(":/") ? path.mid(2) : path;
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(shown + ": cannot read the layout: " + file.errorString());
-    ReadLayout(file.readAll(), shown);
+    ReadLayout(*this, file.readAll(), shown);
 }
 
-void TForm::ReadLayout(const QByteArray& data, const QString& file)
+void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 {
-    LayoutReader(*this, handlers_, fields_, file).Read(data);
+    LayoutReader(form, form.handlers_, form.fields_, file).Read(data);
 }
 
 void TForm::Loaded()
@@ -245,22 +248,19 @@ void TForm::Loaded()
     OnCreate(this);
 }
 
-void TForm::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TForm::StoredProperties() const
 {
-    if (key == "Caption")
-        SetCaption(value.String());
-    else if (key == "Color")
-        SetColor(value.Color());
-    else if (key == "OnCreate")
-        OnCreate = value.NotifyEvent();
-    // Stored layouts are measured in pixels at 96 pixels per inch, the measure of
-    // every coordinate here (Qt scales for denser screens): no other is taken.
-    else if (key == "PixelsPerInch")
-        value.Int(96, 96);
-    // The height of a line of text when the layout was drawn, a measure for scaling
-    // it to other fonts. Layouts stand here as stored, so it is checked and set aside.
-    else if (key == "TextHeight")
-        value.Int(0, 1000);
-    else
-        TWinControl::ReadProperty(key, value);
+    static const PropertyTable table(&TWinControl::StoredProperties(),
+        {
+            Stored<TForm, &LayoutValue::String, &TForm::SetCaption>("Caption"),
+            Stored<TForm, &LayoutValue::Color, &TForm::SetColor>("Color"),
+            Stored<TForm, &LayoutValue::NotifyEvent, &TForm::OnCreate>("OnCreate"),
+            // Stored layouts are measured in pixels at 96 pixels per inch, the measure of
+            // every coordinate here (Qt scales for denser screens): no other is taken.
+            { "PixelsPerInch", [](TComponent&, const LayoutValue& value) { value.Int(96, 96); } },
+            // The height of a line of text when the layout was drawn, a measure for scaling
+            // it to other fonts. Layouts stand here as stored, so it is checked and set aside.
+            { "TextHeight", [](TComponent&, const LayoutValue& value) { value.Int(0, 1000); } },
+        });
+    return table;
 }

@@ -3,8 +3,8 @@
 
 #include "Control.h"
 #include "Events.h"
+#include "FieldBinding.h"
 #include "HandlerTable.h"
-#include "LayoutReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,9 +38,6 @@ public:
 
     TNotifyEvent OnCreate;
 
-    void ReadProperty(const QString& key, const LayoutValue& value) override;
-    void Loaded() override;
-
 protected:
     template <class C, typename... Args>
     void Publish(const char* name, void (C::*handler)(Args...))
@@ -59,12 +56,13 @@ protected:
 
     // Reads the layout from a file (usually a resource) and builds the window from it.
     void LoadLayout(const QString& path);
-    // Builds the window from layout data; file names it in messages.
-    void ReadLayout(const QByteArray& data, const QString& file);
     void BoundsChanged() override;
+    const PropertyTable& StoredProperties() const override;
+    void Loaded() override;
 
 private:
     class Window;
+    friend void ReadLayout(TForm& form, const QByteArray& data, const QString& file);
 
     // Clicks the button whose accelerator is the one letter typed, if any.
     bool PressAccelerator(const QString& typed);

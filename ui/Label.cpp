@@ -2,15 +2,26 @@
 #include "Label.h"
 
 #include "LayoutValue.h"
+#include "WidgetOf.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
 #include <limits>
 
+namespace {
+
+TAlignment AlignmentOf(const LayoutValue& value)
+{
+    return value.Enum<TAlignment>(
+        { { "taLeftJustify", taLeftJustify }, { "taRightJustify", taRightJustify }, { "taCenter", taCenter } });
+}
+
+}
+
 TLabel::TLabel(TComponent* owner)
     : TControl(owner, new QLabel)
-    , label_(static_cast<QLabel*>(Widget()))
+    , label_(static_cast<QLabel*>(WidgetOf(*this)))
 {
     // A caption is shown as it is, never read as markup.
     label_->setTextFormat(Qt::PlainText);
@@ -63,13 +74,12 @@ void TLabel::Loaded()
     AdjustBounds();
 }
 
-void TLabel::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TLabel::StoredProperties() const
 {
-    if (key == "Caption")
-        SetCaption(value.String());
-    else if (key == "Alignment")
-        SetAlignment(value.Enum<TAlignment>(
-            { { "taLeftJustify", taLeftJustify }, { "taRightJustify", taRightJustify }, { "taCenter", taCenter } }));
-    else
-        TControl::ReadProperty(key, value);
+    static const PropertyTable table(&TControl::StoredProperties(),
+        {
+            Stored<TLabel, &LayoutValue::String, &TLabel::SetCaption>("Caption"),
+            Stored<TLabel, AlignmentOf, &TLabel::SetAlignment>("Alignment"),
+        });
+    return table;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlKinds.h"
 
 class QLabel;
 
@@ -19,10 +20,9 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    void ReadProperty(const QString& key, const LayoutValue& value) override;
-    void Loaded() override;
-
 protected:
+    const PropertyTable& StoredProperties() const override;
+    void Loaded() override;
     void FontChanged() override { AdjustBounds(); }
 
 private:
@@ -33,3 +33,6 @@ private:
     QLabel* label_;
     TAlignment alignment_ { taLeftJustify };
 };
+
+// A layout may name this kind in every program this header is part of.
+inline const bool kTLabelKnown = ControlKinds::Register<TLabel>();

@@ -1,40 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "LayoutReader.h"
 
-#include "Button.h"
-#include "CheckBox.h"
 #include "Control.h"
-#include "Label.h"
+#include "ControlKinds.h"
 #include "LayoutError.h"
 #include "LayoutValue.h"
-#include "Memo.h"
-#include "Shape.h"
+#include "StoredProperties.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <unordered_set>
 
 namespace {
-
-using Factory = std::function<TControl*(TComponent* owner)>;
-
-template <class T>
-std::pair<const QString, Factory> KindOf()
-{
-    return { T::Kind, [](TComponent* owner) { return new T(owner); } };
-}
-
-const std::map<QString, Factory>& Kinds()
-{
-    static const std::map<QString, Factory> kinds {
-        KindOf<TButton>(), KindOf<TCheckBox>(), KindOf<TLabel>(), KindOf<TMemo>(), KindOf<TShape>(),
-    };
-    return kinds;
-}
 
 // Line and column of a character offset, for parse errors.
 QString LineAndColumn(const QByteArray& data, qsizetype offset)
@@ -85,7 +64,7 @@ void LayoutReader::Read(const QByteArray& data)
         Fail("top level", "the window must be a JSON object");
     const QJsonObject root = document.object();
 
-    window_.BeginLoading();
+    window_.loading_ = true;
     const QJsonValue name = root.value("name");
     if (!name.isString() || !IsIdentifier(name.toString()))
         Fail("top level", "the window needs a \"name\" that is an identifier");
@@ -120,12 +99,12 @@ void LayoutReader::ReadControl(const QJsonObject& stored, qsizetype index)
     const QJsonValue kind = stored.value("kind");
     if (!kind.isString())
         Fail(controlName, "a control needs a \"kind\"");
-    const auto factory = Kinds().find(kind.toString());
-    if (factory == Kinds().end())
+    const ControlKinds::Make make = ControlKinds::Find(kind.toString());
+    if (!make)
         Fail(controlName, "unknown kind '" + kind.toString() + "'");
 
-    TControl* control = factory->second(&window_);
-    control->BeginLoading();
+    TControl* control = make(&window_);
+    control->loading_ = true;
     control->SetName(controlName);
     control->SetParent(&window_);
     ReadProperties(*control, stored, controlName, { u"name", u"kind" });
@@ -138,7 +117,11 @@ void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stor
         const QString key = it.key();
         if (std::find(skip.begin(), skip.end(), key) != skip.end())
             continue;
-        component.ReadProperty(key, LayoutValue(it.value(), file_, place, key, handlers_));
+        const LayoutValue value(it.value(), file_, place, key, handlers_);
+        const StoredProperty* property = component.StoredProperties().Find(key);
+        if (!property)
+            value.Fail(component.ClassName() + " has no property '" + key + "'");
+        property->store(component, value);
     }
 }
 

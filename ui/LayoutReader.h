@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FieldBinding.h"
 #include "HandlerTable.h"
 
 #include <QByteArray>
@@ -12,15 +13,8 @@
 #include <vector>
 
 class TComponent;
+class TForm;
 class TWinControl;
-
-// A field of a window class, to be bound to the control of its name.
-struct FieldBinding {
-    QString name;
-    QString kind;
-    // Stores the control in the field; false when the control is not of the field's kind.
-    std::function<bool(TComponent*)> bind;
-};
 
 // Builds a window from its stored layout, a JSON object:
 //   { "name": "Form1", <window properties>, "controls": [ { "name": "Button1",
@@ -46,3 +40,7 @@ private:
     const std::vector<FieldBinding>& fields_;
     QString file_;
 };
+
+// Builds a window from layout data; file names it in messages. Windows load their own
+// layout; this is for tests that build a window from layouts of their own.
+void ReadLayout(TForm& form, const QByteArray& data, const QString& file);

@@ -3,6 +3,7 @@
 
 #include "LayoutValue.h"
 #include "MemoEdit.h"
+#include "WidgetOf.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,22 +68,29 @@ QString TStrings::Text() const
 
 TMemo::TMemo(TComponent* owner)
     : TControl(owner, new MemoEdit)
-    , Lines(*static_cast<QPlainTextEdit*>(Widget()))
+    , Lines(*static_cast<QPlainTextEdit*>(WidgetOf(*this)))
 {
-    auto* edit = static_cast<QPlainTextEdit*>(Widget());
+    auto* edit = static_cast<QPlainTextEdit*>(WidgetOf(*this));
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     SetBounds(0, 0, 185, 89);
 }
 
-void TMemo::ReadProperty(const QString& key, const LayoutValue& value)
+void TMemo::ReadLines(const QStringList& lines)
 {
-    if (key == "Lines") {
-        Lines.Clear();
-        for (const QString& line : value.Strings())
-            Lines.Add(line);
-        // The stored lines are where the user starts, not a change to take back.
-        static_cast<QPlainTextEdit*>(Widget())->document()->clearUndoRedoStacks();
-    } else
-        TControl::ReadProperty(key, value);
+    Lines.Clear();
+    for (const QString& line : lines)
+        Lines.Add(line);
+    // The stored lines are where the user starts, not a change to take back.
+    static_cast<QPlainTextEdit*>(WidgetOf(*this))->document()->clearUndoRedoStacks();
+}
+
+const PropertyTable& TMemo::StoredProperties() const
+{
+    static const PropertyTable table(&TControl::StoredProperties(),
+        {
+            Stored<TMemo, &LayoutValue::Strings, &TMemo::ReadLines>("Lines"),
+            StoredTabOrder(),
+        });
+    return table;
 }

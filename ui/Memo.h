@@ -2,11 +2,13 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlKinds.h"
 
 #include <QStringList>
-#include <QTextCursor>
 
 class QPlainTextEdit;
+class QTextCursor;
+class TMemo;
 
 // The lines of a memo's text. Every line ends with a line break, so a memo
 // holding one empty line shows a break and a second, empty line to type on.
@@ -14,10 +16,6 @@ class QPlainTextEdit;
 // undo: one Ctrl+Z takes back a whole listing.
 class TStrings {
 public:
-    explicit TStrings(QPlainTextEdit& edit)
-        : edit_(edit)
-    {
-    }
     int Count() const;
     QString operator[](int index) const;
     QStringList ToList() const;
@@ -26,6 +24,12 @@ public:
     QString Text() const;
 
 private:
+    friend class TMemo;
+    explicit TStrings(QPlainTextEdit& edit)
+        : edit_(edit)
+    {
+    }
+
     // A cursor for one change by the program, inside the undo step of this event.
     QTextCursor ProgramEdit();
 
@@ -41,5 +45,12 @@ public:
 
     TStrings Lines;
 
-    void ReadProperty(const QString& key, const LayoutValue& value) override;
+protected:
+    const PropertyTable& StoredProperties() const override;
+
+private:
+    void ReadLines(const QStringList& lines);
 };
+
+// A layout may name this kind in every program this header is part of.
+inline const bool kTMemoKnown = ControlKinds::Register<TMemo>();

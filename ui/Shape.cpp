@@ -2,14 +2,55 @@
 #include "Shape.h"
 
 #include "LayoutValue.h"
+#include "WidgetOf.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+TShapeType ShapeTypeOf(const LayoutValue& value)
+{
+    return value.Enum<TShapeType>({ { "stRectangle", stRectangle }, { "stSquare", stSquare },
+        { "stRoundRect", stRoundRect }, { "stRoundSquare", stRoundSquare }, { "stEllipse", stEllipse },
+        { "stCircle", stCircle } });
+}
+
+void ReadBrush(TBrush& brush, const LayoutValue& value)
+{
+    value.ForEachMember([&](const QString& member, const LayoutValue& v) {
+        if (member == "Color")
+            brush.SetColor(v.Color());
+        // Figures are filled solid; no other style is drawn.
+        else if (member == "Style")
+            v.Enum<int>({ { "bsSolid", 0 } });
+        else
+            v.Fail("TBrush has no property '" + member + "'");
+    });
+}
+
+void ReadPen(TPen& pen, const LayoutValue& value)
+{
+    value.ForEachMember([&](const QString& member, const LayoutValue& v) {
+        if (member == "Color")
+            pen.SetColor(v.Color());
+        else if (member == "Width")
+            pen.SetWidth(v.Int(0, 100));
+        // Outlines are solid; no other style is drawn.
+        else if (member == "Style")
+            v.Enum<int>({ { "psSolid", 0 } });
+        else
+            v.Fail("TPen has no property '" + member + "'");
+    });
+}
+
+}
 
 void TBrush::SetColor(TColor color)
 {
@@ -131,11 +172,11 @@ private:
 TShape::TShape(TComponent* owner)
     : TControl(owner, new Canvas(*this))
     , Brush([this] {
-        Widget()->update();
-        QAccessibleEvent changed(Widget(), QAccessible::DescriptionChanged);
+        WidgetOf(*this)->update();
+        QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     })
-    , Pen([this] { Widget()->update(); })
+    , Pen([this] { WidgetOf(*this)->update(); })
 {
     SetBounds(0, 0, 65, 65);
 }
@@ -145,7 +186,7 @@ void TShape::SetShape(TShapeType shape)
     if (shape_ == shape)
         return;
     shape_ = shape;
-    Widget()->update();
+    WidgetOf(*this)->update();
 }
 
 QString TShape::FillMeaning(TColor color) const
@@ -157,7 +198,7 @@ QString TShape::FillMeaning(TColor color) const
 void TShape::SetFillMeaning(TColor color, const QString& meaning)
 {
     fillMeanings_[color] = meaning;
-    QAccessibleEvent changed(Widget(), QAccessible::DescriptionChanged);
+    QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
@@ -166,36 +207,14 @@ void TShape::MouseDown(TMouseButton button, TShiftState shift, int X, int Y)
     OnMouseDown(this, button, shift, X, Y);
 }
 
-void TShape::ReadProperty(const QString& key, const LayoutValue& value)
+const PropertyTable& TShape::StoredProperties() const
 {
-    if (key == "Shape")
-        SetShape(value.Enum<TShapeType>({ { "stRectangle", stRectangle }, { "stSquare", stSquare },
-            { "stRoundRect", stRoundRect }, { "stRoundSquare", stRoundSquare },
-            { "stEllipse", stEllipse }, { "stCircle", stCircle } }));
-    else if (key == "Brush")
-        value.ForEachMember([this](const QString& member, const LayoutValue& v) {
-            if (member == "Color")
-                Brush.SetColor(v.Color());
-            // Figures are filled solid; no other style is drawn.
-            else if (member == "Style")
-                v.Enum<int>({ { "bsSolid", 0 } });
-            else
-                v.Fail("TBrush has no property '" + member + "'");
+    static const PropertyTable table(&TControl::StoredProperties(),
+        {
+            Stored<TShape, ShapeTypeOf, &TShape::SetShape>("Shape"),
+            { "Brush", [](TComponent& shape, const LayoutValue& value) { ReadBrush(static_cast<TShape&>(shape).Brush, value); } },
+            { "Pen", [](TComponent& shape, const LayoutValue& value) { ReadPen(static_cast<TShape&>(shape).Pen, value); } },
+            Stored<TShape, &LayoutValue::MouseEvent, &TShape::OnMouseDown>("OnMouseDown"),
         });
-    else if (key == "Pen")
-        value.ForEachMember([this](const QString& member, const LayoutValue& v) {
-            if (member == "Color")
-                Pen.SetColor(v.Color());
-            else if (member == "Width")
-                Pen.SetWidth(v.Int(0, 100));
-            // Outlines are solid; no other style is drawn.
-            else if (member == "Style")
-                v.Enum<int>({ { "psSolid", 0 } });
-            else
-                v.Fail("TPen has no property '" + member + "'");
-        });
-    else if (key == "OnMouseDown")
-        OnMouseDown = value.MouseEvent();
-    else
-        TControl::ReadProperty(key, value);
+    return table;
 }

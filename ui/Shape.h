@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlKinds.h"
 #include "Events.h"
 #include "ShapeGeometry.h"
 
@@ -63,10 +64,14 @@ public:
     TPen Pen;
     TMouseEvent OnMouseDown;
 
-    void ReadProperty(const QString& key, const LayoutValue& value) override;
+protected:
+    const PropertyTable& StoredProperties() const override;
 
 private:
     class Canvas;
     TShapeType shape_ { stRectangle };
     std::map<TColor, QString> fillMeanings_;
 };
+
+// A layout may name this kind in every program this header is part of.
+inline const bool kTShapeKnown = ControlKinds::Register<TShape>();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "clickswap/Form1.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -35,8 +36,8 @@ TEST_F(ClickSwap, ErzeugeMakesOneWhiteFigureAtTheCornerAndGreysItself)
     ASSERT_NE(CreatedShape, nullptr);
     EXPECT_EQ(CreatedShape->Owner(), form.get());
     EXPECT_EQ(CreatedShape->Parent(), form.get());
-    EXPECT_EQ(CreatedShape->Widget()->geometry(), QRect(0, 0, 65, 65));
-    EXPECT_TRUE(CreatedShape->Widget()->isVisible());
+    EXPECT_EQ(WidgetOf(*CreatedShape)->geometry(), QRect(0, 0, 65, 65));
+    EXPECT_TRUE(WidgetOf(*CreatedShape)->isVisible());
     EXPECT_EQ(CreatedShape->Shape(), stRectangle);
     EXPECT_EQ(CreatedShape->Brush.Color(), clWhite);
     EXPECT_EQ(CreatedShape->Pen.Color(), clBlack);
@@ -112,22 +113,22 @@ TEST_F(ClickSwap, ADoubleClickOnAWhiteFigureEndsRed)
 TEST_F(ClickSwap, TheFigureIsPaintedInItsColour)
 {
     Play("Ep");
-    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(32, 32), QColor(0, 0, 255));
+    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(32, 32), QColor(0, 0, 255));
     Play("Ap");
-    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(32, 32), QColor(0, 255, 0));
+    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(32, 32), QColor(0, 255, 0));
     Play("p");
-    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(32, 32), QColor(0, 0, 128));
+    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(32, 32), QColor(0, 0, 128));
 }
 
 TEST_F(ClickSwap, WindowAndButtonsStandAsStored)
 {
     EXPECT_EQ(form->Caption(), "Form1");
     EXPECT_EQ(form->Color(), clBtnFace);
-    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(215, 242, 275, 176));
+    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(215, 242, 275, 176));
     EXPECT_EQ(form->Button1->Caption(), "&Erzeuge");
     EXPECT_EQ(form->Button2->Caption(), "&Ändern");
-    EXPECT_EQ(form->Button1->Widget()->geometry(), QRect(130, 20, 61, 20));
-    EXPECT_EQ(form->Button2->Widget()->geometry(), QRect(130, 59, 61, 20));
+    EXPECT_EQ(WidgetOf(*form->Button1)->geometry(), QRect(130, 20, 61, 20));
+    EXPECT_EQ(WidgetOf(*form->Button2)->geometry(), QRect(130, 59, 61, 20));
     EXPECT_EQ(gui::Focused(*form), form->Button1);
 }
 
@@ -197,7 +198,7 @@ TEST_F(ClickSwap, ControlWithTheLetterPressesNothing)
 TEST_F(ClickSwap, TheFigureGoesWithTheWindow)
 {
     Play("E");
-    QPointer<QWidget> figure = CreatedShape->Widget();
+    QPointer<QWidget> figure = WidgetOf(*CreatedShape);
     form.reset();
     EXPECT_TRUE(figure.isNull());
 }

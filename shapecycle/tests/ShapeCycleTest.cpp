@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shapecycle/Form1.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -28,7 +29,7 @@ TEST_F(ShapeCycle, EachPressShowsTheNextKindAndTheCircleWrapsToTheRectangle)
         for (TShapeType expected : cycle) {
             Press(1);
             EXPECT_EQ(form->Shape1->Shape(), expected) << "round " << round;
-            EXPECT_EQ(form->Shape1->Widget()->geometry(), QRect(33, 7, 39, 46));
+            EXPECT_EQ(WidgetOf(*form->Shape1)->geometry(), QRect(33, 7, 39, 46));
         }
     }
 }
@@ -43,9 +44,9 @@ TEST_F(ShapeCycle, TheButtonIsPressedFromTheKeyboardToo)
 TEST_F(ShapeCycle, WindowAndControlsStandAsStored)
 {
     EXPECT_EQ(form->Caption(), "Form1");
-    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(259, 179, 160, 172));
+    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(259, 179, 160, 172));
     EXPECT_EQ(form->Button1->Caption(), "ändern");
-    EXPECT_EQ(form->Button1->Widget()->geometry(), QRect(22, 72, 61, 20));
+    EXPECT_EQ(WidgetOf(*form->Button1)->geometry(), QRect(22, 72, 61, 20));
     EXPECT_EQ(form->Shape1->Brush.Color(), clWhite);
     EXPECT_EQ(form->Shape1->Pen.Color(), clBlack);
     EXPECT_EQ(form->Shape1->Pen.Width(), 1);
@@ -75,8 +76,8 @@ class ShapeDrawing : public ShapeCycle, public testing::WithParamInterface<Drawi
 TEST_P(ShapeDrawing, OutlinesFillsAndLeavesTheRestToTheWindow)
 {
     Press(GetParam().presses);
-    const QImage image = form->Widget()->grab().toImage();
-    const QColor background = form->Widget()->palette().color(form->Widget()->backgroundRole());
+    const QImage image = WidgetOf(*form)->grab().toImage();
+    const QColor background = WidgetOf(*form)->palette().color(WidgetOf(*form)->backgroundRole());
     for (const Probe& probe : GetParam().probes) {
         const QColor expected = probe.paint == Outline ? Qt::black : probe.paint == Fill ? Qt::white : background;
         EXPECT_EQ(image.pixelColor(33 + probe.x, 7 + probe.y).name(), expected.name())

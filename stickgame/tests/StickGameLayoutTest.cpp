@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stickgame/Form1.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -26,7 +27,7 @@ Bounds BoundsOf(const TControl& c)
 
 Bounds WidgetBoundsOf(const TControl& c)
 {
-    const QRect r = c.Widget()->geometry();
+    const QRect r = WidgetOf(c)->geometry();
     return { r.x(), r.y(), r.width(), r.height() };
 }
 
@@ -40,12 +41,12 @@ TEST_F(StickGameLayout, WindowStandsWhereStored)
 {
     EXPECT_EQ(BoundsOf(*form), (Bounds { 758, 48, 192, 618 }));
     // Without decorations on this platform the client area is the whole frame.
-    const QRect frame = form->Widget()->frameGeometry();
+    const QRect frame = WidgetOf(*form)->frameGeometry();
     EXPECT_EQ((Bounds { frame.x(), frame.y(), frame.width(), frame.height() }), (Bounds { 758, 48, 192, 618 }));
     EXPECT_EQ(form->Caption(), "Stabduell");
     EXPECT_EQ(form->Color(), clBtnFace);
     EXPECT_EQ(form->Font(), (TFont { "MS Sans Serif", -10, clWindowText, 0 }));
-    EXPECT_EQ(form->Widget()->palette().color(form->Widget()->backgroundRole()),
+    EXPECT_EQ(WidgetOf(*form)->palette().color(WidgetOf(*form)->backgroundRole()),
         QApplication::palette().color(QPalette::Window));
 }
 
@@ -98,8 +99,8 @@ TEST_F(StickGameLayout, LabelsHaveTheirOwnFontsAndFitTheirText)
         EXPECT_EQ(row.label->Caption(), row.caption);
         EXPECT_EQ(row.label->Alignment(), row.alignment);
         EXPECT_EQ(row.label->Font(), (TFont { "MS Sans Serif", row.fontHeight, clWindowText, 0 }));
-        EXPECT_EQ(row.label->Widget()->font().pixelSize(), -row.fontHeight);
-        const QFontMetrics metrics(row.label->Widget()->font());
+        EXPECT_EQ(WidgetOf(*row.label)->font().pixelSize(), -row.fontHeight);
+        const QFontMetrics metrics(WidgetOf(*row.label)->font());
         EXPECT_EQ(BoundsOf(*row.label),
             (Bounds { row.left, row.top, metrics.horizontalAdvance(row.caption), metrics.height() }));
     }
@@ -111,12 +112,12 @@ TEST_F(StickGameLayout, StatusLabelGrowsToTheRightKeepingItsLeftEdge)
     form->Label_Status->SetCaption("Sie haben gewonnen !");
     EXPECT_EQ(form->Label_Status->Left(), 33);
     EXPECT_GT(form->Label_Status->Width(), before);
-    EXPECT_EQ(form->Label_Status->Widget()->width(), form->Label_Status->Width());
+    EXPECT_EQ(WidgetOf(*form->Label_Status)->width(), form->Label_Status->Width());
 }
 
 TEST_F(StickGameLayout, MissingFaceIsReplacedByAFreeSans)
 {
-    const QFontInfo used(form->Widget()->font());
+    const QFontInfo used(WidgetOf(*form)->font());
     EXPECT_TRUE(used.family() == "MS Sans Serif" || used.family() == "Liberation Sans") << used.family().toStdString();
 }
 

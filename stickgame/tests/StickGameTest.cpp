@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stickgame/Form1.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -181,7 +182,7 @@ TEST_F(StickGame, TakenSticksLeaveGapsThatTakeNoPresses)
     Play("m3 N R");
     EXPECT_FALSE(Stick(3).Visible());
     EXPECT_EQ(Stick(4).Top(), fourthTop);
-    EXPECT_TRUE(Stick(4).Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(Stick(4))->isVisible());
     gui::PressAt(*form, wasThird);
     EXPECT_EQ(State(), (Game { "-o-ooooooooooo", true, false, "12", "Sie ziehen" }));
 }

@@ -9,6 +9,7 @@
 #include "ui/Form.h"
 #include "ui/HandlerTable.h"
 #include "ui/Label.h"
+#include "ui/LayoutReader.h"
 #include "ui/LayoutValue.h"
 #include "ui/Memo.h"
 #include "ui/Shape.h"
@@ -39,7 +40,7 @@ public:
         Publish("Button1Click", &TFuzzForm::Notify);
         Publish("Shape1MouseDown", &TFuzzForm::MouseDown);
     }
-    void Load(const QByteArray& data) { ReadLayout(data, "fuzz.json"); }
+    void Load(const QByteArray& data) { ReadLayout(*this, data, "fuzz.json"); }
 
     TButton* Button1 {};
     TCheckBox* CheckBox1 {};

@@ -3,6 +3,7 @@
 
 #include "shapecycle/Form1.h"
 #include "ui/Application.h"
+#include "ui/WidgetOf.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
                 return QString("kind %1").arg(kind);
             if (kind != presses.Runs() % 6)
                 return QString("kind %1 after %2 presses").arg(kind).arg(presses.Runs());
-            if (form->Shape1->Widget()->geometry() != QRect(33, 7, 39, 46))
+            if (WidgetOf(*form->Shape1)->geometry() != QRect(33, 7, 39, 46))
                 return "the figure moved";
             return {};
         });

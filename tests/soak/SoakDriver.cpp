@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SoakDriver.h"
+#include "ui/WidgetOf.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,7 +73,7 @@ QString SoakDriver::Press()
     // QTest reads the point (0,0) as "the middle of the window".
     if (at.isNull())
         at = QPoint(1, 0);
-    QWindow* window = form_.Widget()->windowHandle();
+    QWindow* window = WidgetOf(form_)->windowHandle();
     const bool twice = std::uniform_int_distribution(0, 9)(random_) == 0;
     if (twice)
         QTest::mouseDClick(window, button, Qt::NoModifier, at);
@@ -97,7 +98,7 @@ QString SoakDriver::Type()
     default:
         break;
     }
-    QWindow* window = form_.Widget()->windowHandle();
+    QWindow* window = WidgetOf(form_)->windowHandle();
     QTest::sendKeyEvent(QTest::Press, window, stroke.key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, window, stroke.key, text, modifiers);
     return QString("key %1 '%2' modifiers %3").arg(stroke.key, 0, 16).arg(text).arg(int(modifiers), 0, 16);
@@ -107,8 +108,8 @@ int RunSoak(const char* program, TForm& form, long actions, unsigned seed,
     const std::function<QString(const SoakDriver&, const QString& action)>& invariant)
 {
     form.Show();
-    form.Widget()->activateWindow();
-    if (!QTest::qWaitForWindowExposed(form.Widget())) {
+    WidgetOf(form)->activateWindow();
+    if (!QTest::qWaitForWindowExposed(WidgetOf(form))) {
         std::fprintf(stderr, "%s: the window did not come up\n", program);
         return 1;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GuiTest.h"
+#include "ui/WidgetOf.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,7 +12,7 @@ namespace {
 
 QWindow* WindowOf(TForm& form)
 {
-    return form.Widget()->windowHandle();
+    return WidgetOf(form)->windowHandle();
 }
 
 }
@@ -19,7 +20,7 @@ QWindow* WindowOf(TForm& form)
 void Show(TForm& form)
 {
     form.Show();
-    QWidget* window = form.Widget();
+    QWidget* window = WidgetOf(form);
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window))
         ADD_FAILURE() << "the window did not come up";
@@ -62,7 +63,7 @@ TControl* Focused(const TForm& form)
 {
     QWidget* focus = QApplication::focusWidget();
     for (TControl* control : form.ComponentsOf<TControl>()) {
-        if (control->Widget() == focus)
+        if (WidgetOf(*control) == focus)
             return control;
     }
     return nullptr;

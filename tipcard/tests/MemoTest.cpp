@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tipcard/Form1.h"
+#include "ui/WidgetOf.h"
 
 #include "ContextMenu.h"
 #include "GuiTest.h"
@@ -28,7 +29,7 @@ protected:
         edit()->setFocus();
     }
 
-    QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(form->Memo1->Widget()); }
+    QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1)); }
 
     void Paste(const QString& text)
     {
@@ -120,7 +121,7 @@ TEST_F(Memo, TheContextMenuKeepsTheDesktopsFont)
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     EXPECT_EQ(shown.family(), desktop.family());
     EXPECT_EQ(shown.pointSizeF(), desktop.pointSizeF());
-    EXPECT_NE(shown.family(), form->Widget()->font().family());
+    EXPECT_NE(shown.family(), WidgetOf(*form)->font().family());
 }
 
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tipcard/Form1.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -70,7 +71,7 @@ protected:
             PressBox(n);
             break;
         case Toggle::SpaceKey:
-            Box(n).Widget()->setFocus();
+            WidgetOf(Box(n))->setFocus();
             gui::Type(*form, Qt::Key_Space);
             break;
         case Toggle::Program:
@@ -158,9 +159,9 @@ TEST_F(TipCard, ListingNothingLeavesTheListEmpty)
 TEST_F(TipCard, ListingReplacesWhatTheUserTyped)
 {
     gui::Click(*form->Memo1);
-    QTest::keyClicks(form->Memo1->Widget(), "Hallo");
+    QTest::keyClicks(WidgetOf(*form->Memo1), "Hallo");
     gui::Type(*form, Qt::Key_Return);
-    QTest::keyClicks(form->Memo1->Widget(), "Welt");
+    QTest::keyClicks(WidgetOf(*form->Memo1), "Welt");
     EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "Hallo", "Welt" }));
     PressBox(8);
     gui::Click(*form->Button1);
@@ -197,14 +198,14 @@ TEST_F(TipCard, TabVisitsTheControlsInTheStoredOrder)
 TEST_F(TipCard, TheWindowAndItsOtherControlsStandAsStored)
 {
     EXPECT_EQ(form->Caption(), "Zahlwahl1");
-    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(511, 258, 312, 410));
+    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(511, 258, 312, 410));
     struct Row {
         TControl* control;
         QRect bounds;
     };
     for (const Row& row : { Row { form->Button1, { 143, 13, 85, 20 } }, Row { form->Button2, { 143, 156, 85, 20 } },
              Row { form->Memo1, { 150, 46, 72, 98 } }, Row { form->Memo2, { 150, 182, 72, 98 } } }) {
-        EXPECT_EQ(row.control->Widget()->geometry(), row.bounds) << row.control->Name().toStdString();
+        EXPECT_EQ(WidgetOf(*row.control)->geometry(), row.bounds) << row.control->Name().toStdString();
     }
     EXPECT_EQ(form->Button1->Caption(), "Tip abgeben");
     EXPECT_EQ(form->Button2->Caption(), "Ziehung");
@@ -212,7 +213,7 @@ TEST_F(TipCard, TheWindowAndItsOtherControlsStandAsStored)
     EXPECT_EQ(form->Label1->Top(), 280);
     EXPECT_EQ(form->Memo2->Lines.ToList(), QStringList { "" });
     EXPECT_EQ(form->Memo1->Lines.Count(), 0);
-    EXPECT_TRUE(static_cast<QPlainTextEdit*>(form->Memo1->Widget())->tabChangesFocus());
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1))->tabChangesFocus());
 }
 
 TEST_F(TipCard, NumberBoxesStandInThreeColumns)
@@ -225,7 +226,7 @@ TEST_F(TipCard, NumberBoxesStandInThreeColumns)
         const QRect expected(std::array { 13, 59, 104 }[column], tops[row], std::array { 40, 39, 40 }[column], heights[row]);
         TCheckBox& box = Box(n);
         EXPECT_EQ(QRect(box.Left(), box.Top(), box.Width(), box.Height()), expected) << n;
-        EXPECT_EQ(box.Widget()->geometry(), expected) << n;
+        EXPECT_EQ(WidgetOf(box)->geometry(), expected) << n;
         EXPECT_EQ(box.Caption(), QString::number(n));
         EXPECT_EQ(box.TabOrder(), n <= 40 ? n - 1 : n + 3);
         EXPECT_TRUE(box.OnClick.Names(&TForm1::CheckBox1Click));

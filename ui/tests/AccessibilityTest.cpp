@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Form.h"
 #include "ui/Shape.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -20,12 +21,12 @@ TEST(Accessibility, AFigureIsAGraphicNamedByItsControlAndDescribedByItsFill)
     figure->SetParent(&form);
     gui::Show(form);
 
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Probe");
 
-    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(figure->Widget());
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(WidgetOf(*figure));
     ASSERT_NE(graphic, nullptr);
     EXPECT_EQ(graphic->role(), QAccessible::Graphic);
     EXPECT_EQ(graphic->text(QAccessible::Name), "Shape7");
@@ -55,7 +56,7 @@ TEST(Accessibility, AFigureWithAMouseHandlerCanBePressed)
     figure->SetParent(&form);
     figure->SetBounds(10, 10, 98, 13);
     gui::Show(form);
-    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(figure->Widget())->actionInterface();
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(WidgetOf(*figure))->actionInterface();
     ASSERT_NE(actions, nullptr);
     EXPECT_TRUE(actions->actionNames().isEmpty());
 
@@ -70,7 +71,7 @@ TEST(Accessibility, AFigureWithAMouseHandlerCanBePressed)
     EXPECT_TRUE(actions->actionNames().isEmpty());
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(handler.presses.size(), 1u);
-    EXPECT_EQ(figure->Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(WidgetOf(*figure)->focusPolicy(), Qt::NoFocus);
 }
 
 // A figure made at run time is named as the designer would have named it; a fill
@@ -83,7 +84,7 @@ TEST(Accessibility, AnUnnamedFigureIsNamedByItsKindAndAFillByItsMeaning)
     second->SetParent(&form);
     second->SetFillMeaning(clRed, "markiert");
     gui::Show(form);
-    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(second->Widget());
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(WidgetOf(*second));
     EXPECT_EQ(graphic->text(QAccessible::Name), "Shape2");
     EXPECT_EQ(graphic->text(QAccessible::Description), "weiß");
     second->Brush.SetColor(clRed);

@@ -2,6 +2,7 @@
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 #include "LabelNearTheEdge.h"
@@ -23,7 +24,7 @@ TEST(Button, ReturnEnterAndSpacePressTheFocusedButton)
     TClicks clicks;
     button->OnClick = TNotifyEvent(&clicks, &TClicks::Click);
     gui::Show(form);
-    button->Widget()->setFocus();
+    WidgetOf(*button)->setFocus();
 
     struct Key {
         Qt::Key key;
@@ -52,9 +53,9 @@ TEST(Label, ATextTooWideForTheWindowTakesTheNarrowFace)
     for (const Text& t : { Text { "Sie ziehen", "Liberation Sans" }, Text { "Sie haben gewonnen !", "Liberation Sans Narrow" },
              Text { "Rechner zieht", "Liberation Sans" } }) {
         label->SetCaption(t.caption);
-        EXPECT_EQ(QFontInfo(label->Widget()->font()).family(), t.face) << t.caption;
+        EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).family(), t.face) << t.caption;
         EXPECT_LE(label->Width(), LabelNearTheEdge::kRoom) << t.caption;
-        EXPECT_EQ(label->Widget()->width(), label->Width());
+        EXPECT_EQ(WidgetOf(*label)->width(), label->Width());
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Form.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -21,7 +22,7 @@ TEST(Form, AWindowPartlyOffTheScreenMovesJustEnoughToStandWhole)
         TForm form(nullptr);
         form.SetBounds(c.stored.x(), c.stored.y(), c.stored.width(), c.stored.height());
         gui::Show(form);
-        EXPECT_EQ(form.Widget()->frameGeometry(), QRect(c.shownAt, c.stored.size())) << c.stored.x() << ',' << c.stored.y();
+        EXPECT_EQ(WidgetOf(form)->frameGeometry(), QRect(c.shownAt, c.stored.size())) << c.stored.x() << ',' << c.stored.y();
         EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), c.stored);
     }
 }

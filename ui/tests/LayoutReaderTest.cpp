@@ -2,7 +2,10 @@
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/LayoutReader.h"
+#include "ui/Memo.h"
 #include "ui/Shape.h"
+#include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
 
@@ -20,7 +23,7 @@ public:
         Publish("Shape1MouseDown", &TTestForm::Shape1MouseDown);
         Publish("FormCreate", &TTestForm::FormCreate);
     }
-    void Load(const QByteArray& json) { ReadLayout(json, "test.json"); }
+    void Load(const QByteArray& json) { ReadLayout(*this, json, "test.json"); }
 
     TButton* Button1 {};
     TShape* Shape1 {};
@@ -74,7 +77,7 @@ TEST(LayoutReader, ADisabledButtonDeliversNoClicks)
     gui::Show(form);
     gui::Click(*form.Button1);
     EXPECT_TRUE(form.clicks.empty());
-    EXPECT_FALSE(form.Button1->Widget()->isEnabled());
+    EXPECT_FALSE(WidgetOf(*form.Button1)->isEnabled());
 }
 
 struct BadLayout {

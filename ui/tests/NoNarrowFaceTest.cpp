@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LabelNearTheEdge.h"
+#include "ui/WidgetOf.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,7 +17,7 @@ TEST(Label, WithoutANarrowFaceATooWideTextIsCondensedToFit)
     const int room = LabelNearTheEdge::kRoom;
 
     label->SetCaption("Sie haben gewonnen !");
-    const QFont condensed = label->Widget()->font();
+    const QFont condensed = WidgetOf(*label)->font();
     EXPECT_EQ(QFontInfo(condensed).family(), "Liberation Sans");
     EXPECT_LT(condensed.stretch(), 100);
     EXPECT_LE(label->Width(), room);
@@ -25,7 +26,7 @@ TEST(Label, WithoutANarrowFaceATooWideTextIsCondensedToFit)
     EXPECT_GT(QFontMetrics(wider).horizontalAdvance(label->Caption()), room) << "condensed more than it must be";
 
     label->SetCaption("Sie ziehen");
-    EXPECT_EQ(label->Widget()->font().stretch(), QFont::AnyStretch);
+    EXPECT_EQ(WidgetOf(*label)->font().stretch(), QFont::AnyStretch);
 }
 
 }
