@@ -68,18 +68,18 @@ void ExpectTheLetterTypedToPressItsButtonAndNoOther(KeyboardDesktop& desktop)
         desktop.SetKeyboard(typing.layout, typing.variant, typing.options, typing.group);
         bool shown = false;
         for (int attempt = 1; attempt <= desktop.Attempts() && !shown; ++attempt) {
-            desktop.StartClickSwap();
+            const std::unique_ptr<ProgramWindow> swap = desktop.Start("clickswap");
             if (typing.target == Target::Change) {
-                desktop.Key(XK_Return);
-                ASSERT_TRUE(desktop.Shows(32, 32, kWhite));
+                swap->KeyOnUsKeyboard(XK_Return);
+                ASSERT_TRUE(swap->Shows(32, 32, kWhite));
             }
             for (const Stroke& stroke : typing.strokes)
-                desktop.Key(stroke.keysym, stroke.modifiers);
+                swap->KeyOnUsKeyboard(stroke.keysym, stroke.modifiers);
             if (typing.target == Target::Create)
-                desktop.Key(XK_Return);
-            desktop.Click(24, 32);
-            shown = desktop.Shows(32, 32, typing.presses ? kLime : kBlue);
-            EXPECT_EQ(desktop.Close(), 0);
+                swap->KeyOnUsKeyboard(XK_Return);
+            swap->Click(24, 32);
+            shown = swap->Shows(32, 32, typing.presses ? kLime : kBlue);
+            EXPECT_EQ(swap->Close(), 0);
         }
         EXPECT_TRUE(shown) << "after " << desktop.Attempts() << " attempts";
     }

@@ -2,8 +2,34 @@
 #include "ShapeCycleReadings.h"
 
 #include "Colours.h"
+#include "Pixels.h"
+#include "StoredLayout.h"
 
 namespace shapecycle {
+
+QRect ButtonAtScaleTwo()
+{
+    const QRect button = StoredLayout::Of("shapecycle")["Button1"].bounds;
+    return QRect(2 * button.topLeft(), 2 * button.size());
+}
+
+QString MissingAtScaleTwo(const QImage& client)
+{
+    if (client.size() != 2 * StoredLayout::Of("shapecycle").Frame())
+        return QString("a %1 by %2 picture").arg(client.width()).arg(client.height());
+    const QRect figure = kFigureAtScaleTwo;
+    const auto black = [&](QPoint at) { return client.pixelColor(at) == kBlack; };
+    if (!black(figure.topLeft()) || !black(figure.topLeft() + QPoint(1, 1)))
+        return "the figure's top left corner is not 2 pixels of black";
+    if (client.pixelColor(figure.topLeft() + QPoint(2, 2)) != kWhite)
+        return "the figure is not white inside its outline";
+    if (!black(figure.bottomRight()) || black(figure.bottomRight() + QPoint(1, 1)))
+        return "the figure does not end at its bottom right corner";
+    // Blown up from the old size, the caption would have no block of 2 by 2 pixels of more than one colour.
+    if (FineBlocks(client.copy(ButtonAtScaleTwo())) <= 20)
+        return "the caption of \"ändern\" was blown up";
+    return {};
+}
 
 Kind KindShown(const QImage& client)
 {

@@ -25,6 +25,7 @@ StoredLayout::StoredLayout(const QString& program)
         throw std::runtime_error("cannot read " + file.fileName().toStdString());
     const QJsonObject window = QJsonDocument::fromJson(file.readAll()).object();
     frame_ = QSize(window.value("Width").toInt(), window.value("Height").toInt());
+    corner_ = QPoint(window.value("Left").toInt(), window.value("Top").toInt());
     const QJsonArray controls = window.value("controls").toArray();
     for (const QJsonValue value : controls) {
         const QJsonObject control = value.toObject();

@@ -26,11 +26,14 @@ public:
     const std::vector<Control>& Controls() const { return controls_; }
     // The window's stored Width and Height: its outer frame.
     QSize Frame() const { return frame_; }
+    // The window's stored Left and Top: where the frame's corner stands on the screen.
+    QPoint Corner() const { return corner_; }
 
 private:
     explicit StoredLayout(const QString& program);
 
     QString program_;
     QSize frame_;
+    QPoint corner_;
     std::vector<Control> controls_;
 };

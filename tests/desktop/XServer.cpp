@@ -14,7 +14,6 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -313,12 +312,14 @@ void XServer::KeyOnUsKeyboard(unsigned long keysym, const std::vector<unsigned l
     Flush();
 }
 
-void XServer::Type(const char* text)
+void XServer::Type(const QString& text)
 {
-    for (const char* c = text; *c; ++c) {
-        char name[2] = { *c, 0 };
-        const unsigned long keysym = *c == ' ' ? XK_space : *c == '\n' ? XK_Return : XStringToKeysym(name);
-        if (std::isupper(static_cast<unsigned char>(*c)))
+    for (const QChar c : text) {
+        // A Latin-1 character's keysym has the character's own code.
+        if (c.unicode() > 0xff)
+            throw std::runtime_error("cannot type " + QString(c).toStdString() + ": not in Latin-1");
+        const unsigned long keysym = c == ' ' ? XK_space : c == '\n' ? XK_Return : c.unicode();
+        if (c.isUpper())
             Key(keysym, { XK_Shift_L });
         else
             Key(keysym);

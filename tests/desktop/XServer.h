@@ -60,8 +60,8 @@ public:
     // the key's second one), whatever keyboard is loaded, as a hand on the keys does;
     // modifiers too by their US keys. The keyboard loaded says what the key makes.
     void KeyOnUsKeyboard(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
-    // Types plain ASCII text, one key at a time.
-    void Type(const char* text);
+    // Types Latin-1 text, one key at a time, Shift held for a capital.
+    void Type(const QString& text);
     void Focus(XWindow window);
     // Moves a top-level window, as a user dragging its title bar would.
     void Move(XWindow window, QPoint screen);

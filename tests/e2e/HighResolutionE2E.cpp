@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Pixels.h"
+#include "ShapeCycleReadings.h"
 #include "StickGameReadings.h"
 #include "Suite.h"
 
@@ -14,19 +15,12 @@ protected:
 TEST_F(HighResolution, AtScaleTwoEverythingIsTwiceAsLargeAndDrawnSharp)
 {
     auto cycle = Start("shapecycle");
-    EXPECT_EQ(cycle->Client().size(), QSize(320, 344));
-    // The figure: 78 by 92 pixels, its outline 2 pixels wide.
-    EXPECT_EQ(cycle->Pixel(66, 14), kBlack);
-    EXPECT_EQ(cycle->Pixel(67, 15), kBlack);
-    EXPECT_EQ(cycle->Pixel(68, 16), kWhite);
-    EXPECT_EQ(cycle->Pixel(66 + 77, 14 + 91), kBlack);
-    EXPECT_NE(cycle->Pixel(66 + 78, 14 + 92), kBlack);
-    // The button's caption, drawn with the finer pixels.
-    const QImage caption = X().Grab(QRect(cycle->At(44, 144), QSize(122, 40)));
-    EXPECT_GT(FineBlocks(caption), 20);
+    EXPECT_EQ(shapecycle::MissingAtScaleTwo(cycle->Grab()), "");
     // Every control is twice as large: "ändern" answers a press at its old far corner, doubled.
-    cycle->Click(2 * 82, 2 * 91);
-    EXPECT_TRUE(Eventually([&] { return cycle->Pixel(66, 14) != kBlack; }));
+    const QPoint farCorner = shapecycle::ButtonAtScaleTwo().bottomRight() - QPoint(1, 1);
+    cycle->Click(farCorner.x(), farCorner.y());
+    const QPoint figure = shapecycle::kFigureAtScaleTwo.topLeft();
+    EXPECT_TRUE(Eventually([&] { return cycle->Pixel(figure.x(), figure.y()) != kBlack; }));
     EXPECT_EQ(cycle->Close(), 0);
 }
 

@@ -24,20 +24,21 @@ Program::Program(XServer& x, const QString& path, const QProcessEnvironment& env
         Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
 }
 
-QColor Program::Pixel(int x, int y) const
+QColor Program::Pixel(int x, int y)
 {
     return x_.Grab(QRect(At(x, y), QSize(1, 1))).pixelColor(0, 0);
 }
 
-bool Program::Shows(int x, int y, const QColor& colour) const
-{
-    return Eventually([&] { return Pixel(x, y) == colour; });
-}
-
-void Program::Key(unsigned long keysym, const std::vector<unsigned long>& modifiers)
+void Program::Key(quint32 keysym, const std::vector<quint32>& modifiers)
 {
     x_.Focus(window_);
-    x_.Key(keysym, modifiers);
+    x_.Key(keysym, { modifiers.begin(), modifiers.end() });
+}
+
+void Program::KeyOnUsKeyboard(quint32 keysym, const std::vector<quint32>& modifiers)
+{
+    x_.Focus(window_);
+    x_.KeyOnUsKeyboard(keysym, { modifiers.begin(), modifiers.end() });
 }
 
 bool Program::Alive()
@@ -45,7 +46,7 @@ bool Program::Alive()
     return process_.Running() && x_.WindowOf(Pid()) == window_;
 }
 
-void Program::Type(const char* text)
+void Program::Type(const QString& text)
 {
     x_.Focus(window_);
     x_.Type(text);

@@ -24,3 +24,9 @@ inline Accessible AccessibleWindow(const Program& program)
 
 // Starts one of the built programs by name, with these settings added to its environment.
 std::unique_ptr<Program> Start(const char* name, const std::vector<std::pair<QString, QString>>& settings = {});
+
+// The suite's X server, as the scenarios shared with the Wayland suite drive it.
+class XDesktop : public Desktop {
+public:
+    std::unique_ptr<ProgramWindow> Start(const char* name) override { return ::Start(name); }
+};

@@ -1,7 +1,21 @@
 // SPDX-License-Identifier: MIT
+#include "StoredLayout.h"
 #include "Suite.h"
 
 namespace {
+
+// Without a window manager nothing frames the windows: each client area stands exactly
+// at its stored Left, Top, Width and Height.
+TEST(NoWindowManager, EachWindowStandsAtItsStoredBounds)
+{
+    for (const char* name : { "tipcard", "stickgame", "shapecycle", "clickswap" }) {
+        SCOPED_TRACE(name);
+        const StoredLayout& layout = StoredLayout::Of(name);
+        auto program = Start(name);
+        EXPECT_EQ(program->Client(), QRect(layout.Corner(), layout.Frame()));
+        EXPECT_EQ(program->Close(), 0);
+    }
+}
 
 // twm runs for each test: it frames windows with a title bar and a border.
 class WindowManager : public ::testing::Test {

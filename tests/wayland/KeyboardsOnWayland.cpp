@@ -4,8 +4,7 @@
 
 namespace {
 
-// clickswap natively on the suite's sway, the seat's keyboard set in sway, typed on
-// through wayvnc's keyboard.
+// The suite's sway, the seat's keyboard set in sway, typed on through wayvnc's keyboard.
 class SwayKeyboard : public KeyboardDesktop {
 public:
     void SetKeyboard(const char* layout, const char* variant, const char* options, int group) override
@@ -28,14 +27,8 @@ public:
     // Under load, keys through wayvnc can still meet the keymap from before sway's new
     // one: a second try tells a slow keymap from a wrong letter, which fails both.
     int Attempts() override { return 2; }
-    void StartClickSwap() override { swap_ = StartNative("clickswap", ScreenReader::Off); }
-    void Key(quint32 keysym, const std::vector<quint32>& modifiers) override { swap_->Key(keysym, modifiers); }
-    void Click(int x, int y) override { swap_->Click(x, y); }
-    bool Shows(int x, int y, const QColor& colour) override { return swap_->Shows(x, y, colour); }
-    int Close() override { return swap_->Close(); }
-
-private:
-    std::unique_ptr<NativeProgram> swap_;
+    // As on most desktops, without a screen reader.
+    std::unique_ptr<ProgramWindow> Start(const char* name) override { return StartNative(name, ScreenReader::Off); }
 };
 
 TEST(KeyboardsOnWayland, TheLetterTypedPressesItsButtonAndNoOther)

@@ -3,7 +3,12 @@
 
 #include "Eventually.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+// Last: Xlib defines names Qt uses.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 NativeProgram::NativeProgram(Sway& sway, const QString& path, QProcessEnvironment environment)
     : sway_(sway)
@@ -32,20 +37,69 @@ QColor NativeProgram::Pixel(int x, int y)
     return sway_.Grab(QRect(At(x, y), QSize(1, 1))).pixelColor(0, 0);
 }
 
-bool NativeProgram::Shows(int x, int y, const QColor& colour)
-{
-    return Eventually([&] { return Pixel(x, y) == colour; });
-}
-
-void NativeProgram::Type(const QStringList& keys)
+void NativeProgram::Focus()
 {
     sway_.Command(QString("[pid=%1] focus").arg(Pid()));
-    sway_.Type(keys);
+}
+
+void NativeProgram::Type(const QString& text)
+{
+    Focus();
+    sway_.Type({ text });
+}
+
+namespace {
+
+// A modifier keysym as wtype's -M takes it.
+QString ModifierName(quint32 keysym)
+{
+    switch (keysym) {
+    case XK_Shift_L:
+    case XK_Shift_R:
+        return "shift";
+    case XK_Control_L:
+    case XK_Control_R:
+        return "ctrl";
+    case XK_Alt_L:
+    case XK_Alt_R:
+        return "alt";
+    case XK_ISO_Level3_Shift:
+        return "altgr";
+    case XK_Super_L:
+    case XK_Super_R:
+        return "logo";
+    }
+    throw std::runtime_error("wtype holds no modifier of keysym " + std::to_string(keysym));
+}
+
 }
 
 void NativeProgram::Key(quint32 keysym, const std::vector<quint32>& modifiers)
 {
-    sway_.Command(QString("[pid=%1] focus").arg(Pid()));
+    QStringList arguments;
+    for (quint32 modifier : modifiers)
+        arguments << "-M" << ModifierName(modifier);
+    // wtype's key has one level: a letter is sent as the character Shift makes of it, as
+    // X's keys do. (wtype -k finds a name regardless of case, the small letter first.)
+    const QChar latin1 = keysym <= 0xff ? QChar(char16_t(keysym)) : QChar();
+    if (latin1.isLetter()) {
+        const bool shifted = std::find(modifiers.begin(), modifiers.end(), quint32(XK_Shift_L)) != modifiers.end();
+        arguments << (shifted ? latin1.toUpper() : latin1);
+    } else {
+        const char* name = XKeysymToString(keysym);
+        if (!name)
+            throw std::runtime_error("no name for keysym " + std::to_string(keysym));
+        arguments << "-k" << name;
+    }
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+        arguments << "-m" << ModifierName(*modifier);
+    Focus();
+    sway_.Type(arguments);
+}
+
+void NativeProgram::KeyOnUsKeyboard(quint32 keysym, const std::vector<quint32>& modifiers)
+{
+    Focus();
     sway_.Key(keysym, modifiers);
 }
 

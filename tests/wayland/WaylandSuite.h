@@ -26,3 +26,9 @@ QProcessEnvironment WaylandEnvironment(ScreenReader reader = ScreenReader::On);
 std::unique_ptr<NativeProgram> StartNative(const char* name, ScreenReader reader = ScreenReader::On);
 
 inline const char* const kPrograms[] = { "tipcard", "stickgame", "shapecycle", "clickswap" };
+
+// The suite's compositor, as the scenarios shared with the X suite drive it.
+class SwayDesktop : public Desktop {
+public:
+    std::unique_ptr<ProgramWindow> Start(const char* name) override { return StartNative(name); }
+};

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "Pixels.h"
 #include "ShapeCycleReadings.h"
 #include "WaylandSuite.h"
 
@@ -14,6 +13,12 @@ namespace {
 // shapecycle's figure: where it stands in the client area, and how wide it is.
 constexpr QPoint kFigure = shapecycle::kFigure.topLeft();
 constexpr int kFigureWidth = shapecycle::kFigure.width();
+
+// A point on "ändern", in the client area.
+QPoint OnButton()
+{
+    return StoredLayout::Of("shapecycle")["Button1"].bounds.center();
+}
 
 // The top-left corner of the figure in the image: the first run of black as wide as its
 // top edge (no letter of a title is that wide), or nothing.
@@ -108,12 +113,12 @@ TEST(FrameOnWayland, AFrameAskedForLaterAndTheControlsInsideIt)
     })) << "no frame drawn";
     const QPoint frame = *figure - kFigure;
     EXPECT_GT(frame.y(), frame.x()) << "a title bar above";
-    EXPECT_EQ(Compositor().WindowOf(cycle->Pid())->size(), QSize(160, 172));
+    EXPECT_EQ(Compositor().WindowOf(cycle->Pid())->size(), StoredLayout::Of("shapecycle").Frame());
 
     // The frame's bottom as wide as its sides.
     cycle->SetClient(QRect(cycle->Frame().topLeft() + frame,
         cycle->Frame().size() - QSize(2 * frame.x(), frame.y() + frame.x())));
-    cycle->Click(52, 82);
+    cycle->Click(OnButton().x(), OnButton().y());
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
@@ -128,21 +133,14 @@ protected:
 TEST_F(ScaleTwo, TheWindowKeepsItsSizeAndIsDrawnWithTheFinerPixels)
 {
     auto cycle = StartNative("shapecycle");
-    EXPECT_EQ(cycle->Frame().size(), QSize(160, 172));
-    // The figure: 78 by 92 screen pixels, its outline 2 pixels wide.
-    QImage client;
-    ASSERT_TRUE(Eventually([&] {
-        client = cycle->Grab();
-        return client.size() == QSize(320, 344) && client.pixelColor(67, 15) == kBlack
-            && client.pixelColor(68, 16) == kWhite;
-    })) << "a " << client.width() << " by " << client.height() << " picture, not drawn at scale 2";
-    EXPECT_EQ(client.pixelColor(66, 14), kBlack);
-    EXPECT_EQ(client.pixelColor(66 + 77, 14 + 91), kBlack);
-    EXPECT_NE(client.pixelColor(66 + 78, 14 + 92), kBlack);
-    EXPECT_GT(FineBlocks(client.copy(44, 144, 122, 40)), 20) << "the caption of \"ändern\" was blown up";
+    EXPECT_EQ(cycle->Frame().size(), StoredLayout::Of("shapecycle").Frame());
+    QString missing;
+    ASSERT_TRUE(Eventually([&] { return (missing = shapecycle::MissingAtScaleTwo(cycle->Grab())).isEmpty(); }))
+        << missing.toStdString();
     // The pointer goes in the window's own units.
-    cycle->Click(52, 82);
-    EXPECT_TRUE(Eventually([&] { return cycle->Grab().pixelColor(66 + 38, 14) != kBlack; }));
+    cycle->Click(OnButton().x(), OnButton().y());
+    const QRect figure = shapecycle::kFigureAtScaleTwo;
+    EXPECT_TRUE(Eventually([&] { return cycle->Grab().pixelColor(figure.center().x(), figure.top()) != kBlack; }));
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
 }
 

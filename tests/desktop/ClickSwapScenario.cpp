@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "ProgramScenarios.h"
+
+#include "ClickSwapReadings.h"
+#include "Eventually.h"
+#include "QtPrinters.h"
+#include "SuiteBus.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// clickswap on a desktop: its figure, which "&Erzeuge" makes at the client area's
+// corner, pressed and read back.
+class ClickSwap {
+public:
+    explicit ClickSwap(Desktop& desktop)
+        : swap(desktop.Start("clickswap"))
+    {
+    }
+
+    bool Shows(const QColor& colour) { return swap->Shows(32, 32, colour); }
+    // The left button and the others apart: a second click on one spot would wait out
+    // the double-click time.
+    void PressFigure(int button = 1) { swap->Click(button == 1 ? 24 : 40, 32, button); }
+
+    // The figure's colour as a screen reader tells it; empty while there is no figure.
+    QString Said() const { return clickswap::FigureSaid(AccessibleWindow(swap->Pid())); }
+    bool Says(const char* colour) const { return Eventually([&] { return Said() == colour; }); }
+
+    std::unique_ptr<ProgramWindow> swap;
+};
+
+}
+
+void ExpectCreateColourSwapAndSwapBack(Desktop& desktop)
+{
+    ClickSwap play(desktop);
+    ProgramWindow& swap = *play.swap;
+    const QColor background = swap.Pixel(32, 32);
+    swap.Key(XK_adiaeresis);  // "&Ändern" before "&Erzeuge" does nothing
+    play.PressFigure();
+    ASSERT_TRUE(play.Shows(background));
+
+    EXPECT_EQ(play.Said(), "");
+    swap.Key(XK_e);
+    ASSERT_TRUE(play.Shows(kWhite));
+    EXPECT_TRUE(play.Says("weiß"));
+    const std::vector<Accessible> buttons = AccessibleWindow(swap.Pid()).ChildrenWithRole("push button");
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_FALSE(buttons[0].Is(State::Enabled));
+    EXPECT_TRUE(buttons[1].Is(State::Enabled));
+    EXPECT_EQ(swap.Pixel(0, 0), kBlack);
+    EXPECT_EQ(swap.Pixel(64, 64), kBlack);
+    for (const auto& [button, colour, said] : clickswap::kEachButtonFromWhite) {
+        play.PressFigure(button);
+        ASSERT_TRUE(play.Shows(colour)) << "after a press of button " << button;
+        EXPECT_TRUE(play.Says(said));
+    }
+
+    // Changed, the figure keeps its colour until the next press.
+    swap.Key(XK_adiaeresis, { XK_Alt_L });
+    ASSERT_TRUE(play.Shows(kBlue));
+    play.PressFigure();
+    ASSERT_TRUE(play.Shows(kLime));
+    // A double click is two presses.
+    swap.DoubleClick(20, 40);
+    ASSERT_TRUE(play.Shows(kLime));
+    play.PressFigure(3);
+    ASSERT_TRUE(play.Shows(kNavy));
+    EXPECT_TRUE(play.Says("marineblau"));
+
+    swap.Key(XK_adiaeresis, { XK_Shift_L });
+    play.PressFigure();
+    ASSERT_TRUE(play.Shows(kBlue));
+    swap.Key(XK_a, { XK_Alt_L, XK_Shift_L });  // no accelerator: nothing
+    swap.Key(XK_adiaeresis, { XK_Alt_L, XK_Shift_L });
+    play.PressFigure();
+    ASSERT_TRUE(play.Shows(kLime));
+    EXPECT_TRUE(play.Says("hellgrün"));
+    // The capital as typed text (on Wayland a key of its own, no Shift held).
+    swap.Type("Ä");
+    play.PressFigure();
+    ASSERT_TRUE(play.Shows(kBlue));
+    EXPECT_TRUE(play.Says("blau"));
+    EXPECT_EQ(swap.Close(), 0) << swap.Ending().toStdString();
+}
+
+void ExpectAltEAndCapitalEToCreateToo(Desktop& desktop)
+{
+    struct Creation {
+        const char* what;
+        std::function<void(ProgramWindow&)> act;
+    };
+    const Creation creations[] = {
+        { "Alt+e", [](ProgramWindow& swap) { swap.Key(XK_e, { XK_Alt_L }); } },
+        { "Shift+e", [](ProgramWindow& swap) { swap.Key(XK_e, { XK_Shift_L }); } },
+        { "E typed as text", [](ProgramWindow& swap) { swap.Type("E"); } },
+    };
+    for (const Creation& creation : creations) {
+        SCOPED_TRACE(creation.what);
+        ClickSwap play(desktop);
+        creation.act(*play.swap);
+        EXPECT_TRUE(play.Shows(kWhite));
+        EXPECT_EQ(play.swap->Close(), 0) << play.swap->Ending().toStdString();
+    }
+}

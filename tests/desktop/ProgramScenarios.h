@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Desktop.h"
+
+// Each program's main paths as a user takes them, with the desktop's pointer and
+// keyboard, read back from the screen and as a screen reader reads them: written once,
+// run on X and on Wayland.
+
+// tipcard: the space key and Tab tick the first boxes, clicks tick more, a seventh tick
+// is refused and an untick frees its place; "Tip abgeben" lists the tip smallest first,
+// and the second memo takes typing and the clipboard.
+void ExpectSixTicksARefusedSeventhTheListingAndTheMemos(Desktop& desktop);
+
+// stickgame: marks with every button, a refused third, unmarks; takes and the
+// computer's moves, to the player's loss with only "Neu" left pressable.
+void ExpectAGameToALoss(Desktop& desktop);
+// stickgame: takes with the space key and clicks, to the player's win, and a new heap.
+void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop);
+// stickgame: a double click marks a stick and unmarks it again.
+void ExpectADoubleClickToMarkAndUnmark(Desktop& desktop);
+
+// shapecycle: presses of "ändern", by clicks and by the space key, turn the figure
+// through its six kinds twice.
+void ExpectTwelvePressesToGoTwiceRound(Desktop& desktop);
+
+// clickswap: "&Ändern" does nothing before "&Erzeuge"; the figure turns blue and red by
+// every button's press, lime and navy once changed, and back; the accelerators in
+// either case, with or without Alt; a screen reader tells the colour.
+void ExpectCreateColourSwapAndSwapBack(Desktop& desktop);
+// clickswap: "&Erzeuge" by Alt+e, Shift+e and a typed capital E.
+void ExpectAltEAndCapitalEToCreateToo(Desktop& desktop);

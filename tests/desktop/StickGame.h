@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Accessibility.h"
+#include "Desktop.h"
+#include "StickGameReadings.h"
+
+#include <memory>
+
+// The stick game started on a desktop, played with its pointer, its sticks and texts read
+// from the screen and as a screen reader reads them.
+class StickGame {
+public:
+    explicit StickGame(Desktop& desktop);
+
+    // Per slot as the screen shows it: '-' taken, 'o' lying, 'x' marked.
+    QString Sticks() { return stickgame::SticksShown(game->Grab()); }
+    // The count and status texts as a screen reader reads them.
+    QString Said() const { return stickgame::Said(window); }
+    // Waits for the sticks on the screen, then checks what a screen reader reads, and
+    // that every text stands inside the window.
+    void Expect(const char* sticks, const char* said);
+    // Whether each button is enabled, by name: "Nehmen+ Neu+ Rechner+".
+    QString ButtonsEnabled() const;
+
+    void Mark(int i, int button = 1) { game->Click(stickgame::Stick(i).x(), stickgame::Stick(i).y(), button); }
+    void Nehmen() { Press("Button_Nehmen"); }
+    void Rechner() { Press("Button_Rechnerzug"); }
+    void Neu() { Press("Button_Neu"); }
+
+    const std::unique_ptr<ProgramWindow> game;
+    const Accessible window;
+
+private:
+    // A click on the middle of the button as the layout stores it.
+    void Press(const char* button);
+};

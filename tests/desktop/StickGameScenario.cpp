@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "ProgramScenarios.h"
+
+#include "Eventually.h"
+#include "Ink.h"
+#include "QtPrinters.h"
+#include "StickGame.h"
+#include "StickGameReadings.h"
+#include "StoredLayout.h"
+#include "SuiteBus.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace stickgame;
+
+StickGame::StickGame(Desktop& desktop)
+    : game(desktop.Start("stickgame"))
+    , window(AccessibleWindow(game->Pid()))
+{
+}
+
+void StickGame::Expect(const char* sticks, const char* said)
+{
+    ASSERT_TRUE(Eventually([&] { return Sticks() == sticks; })) << "the screen shows " << Sticks().toStdString();
+    EXPECT_EQ(SticksSaid(window), sticks);
+    EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
+    // Whatever the status says, it ends inside the window, a side frame or not.
+    const int right = ink::RightEdge(game->Grab());
+    EXPECT_LT(right, ink::RightLimit(StoredLayout::Of("stickgame").Frame().width()))
+        << "the window shows something up to x " << right;
+}
+
+QString StickGame::ButtonsEnabled() const
+{
+    QString enabled;
+    for (const Accessible& button : window.ChildrenWithRole("push button"))
+        enabled += button.Name() + (button.Is(State::Enabled) ? "+ " : "- ");
+    return enabled.trimmed();
+}
+
+void StickGame::Press(const char* button)
+{
+    const QPoint at = StoredLayout::Of("stickgame")[button].bounds.center();
+    game->Click(at.x(), at.y());
+}
+
+void ExpectAGameToALoss(Desktop& desktop)
+{
+    StickGame play(desktop);
+    EXPECT_EQ(play.window.Name(), "Stabduell");
+    EXPECT_EQ(play.window.Role(), "frame");
+    play.Expect("oooooooooooooo", "14 / Sie ziehen");
+    EXPECT_EQ(play.ButtonsEnabled(), "Nehmen+ Neu+ Rechner+");
+    struct Step {
+        std::function<void()> act;
+        const char* sticks;
+        const char* said;
+    };
+    const Step steps[] = {
+        { [&] { play.Mark(1); }, "xooooooooooooo", "13 / Sie ziehen" },
+        { [&] { play.Mark(2, 3); }, "xxoooooooooooo", "12 / Sie ziehen" },
+        { [&] { play.Mark(3, 2); }, "xxoooooooooooo", "12 / Sie ziehen" },
+        { [&] { play.Mark(2, 2); }, "xooooooooooooo", "13 / Sie ziehen" },
+        { [&] { play.Mark(2); }, "xxoooooooooooo", "12 / Sie ziehen" },
+        { [&] { play.Nehmen(); }, "--oooooooooooo", "12 / Rechner zieht" },
+        { [&] { play.Rechner(); }, "----oooooooooo", "10 / Sie ziehen" },
+        { [&] { play.Mark(5); }, "----xooooooooo", "9 / Sie ziehen" },
+        { [&] { play.Nehmen(); }, "-----ooooooooo", "9 / Rechner zieht" },
+        { [&] { play.Rechner(); }, "-------ooooooo", "7 / Sie ziehen" },
+        { [&] { play.Mark(8); play.Mark(9); }, "-------xxooooo", "5 / Sie ziehen" },
+        { [&] { play.Nehmen(); }, "---------ooooo", "5 / Rechner zieht" },
+        { [&] { play.Rechner(); }, "----------oooo", "4 / Sie ziehen" },
+        { [&] { play.Mark(11); }, "----------xooo", "3 / Sie ziehen" },
+        { [&] { play.Nehmen(); }, "-----------ooo", "3 / Rechner zieht" },
+        { [&] { play.Rechner(); }, "-------------o", "1 / Sie ziehen" },
+        { [&] { play.Mark(14); }, "-------------x", "0 / Sie ziehen" },
+        { [&] { play.Nehmen(); }, "--------------", "0 / Sie haben verloren !" },
+        { [&] { play.Mark(14); }, "--------------", "0 / Sie haben verloren !" },
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(n++));
+        step.act();
+        play.Expect(step.sticks, step.said);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(play.ButtonsEnabled(), "Nehmen- Neu+ Rechner-");
+    EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
+}
+
+void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop)
+{
+    StickGame play(desktop);
+    play.Mark(1);
+    // The focus starts on "Nehmen": the space key takes.
+    play.game->Key(XK_space);
+    play.Expect("-ooooooooooooo", "13 / Rechner zieht");
+    play.Rechner();
+    play.Expect("--oooooooooooo", "12 / Sie ziehen");
+    const char* afterEachRound[] = { "-----ooooooooo", "--------oooooo", "-----------ooo" };
+    const char* saidAfterEachRound[] = { "9 / Sie ziehen", "6 / Sie ziehen", "3 / Sie ziehen" };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        play.Mark(3 * round + 3);
+        play.Mark(3 * round + 4);
+        play.Nehmen();
+        play.Rechner();
+        play.Expect(afterEachRound[round], saidAfterEachRound[round]);
+    }
+    play.Mark(12);
+    play.Mark(13);
+    play.Nehmen();
+    play.Expect("-------------o", "1 / Rechner zieht");
+    play.Rechner();
+    play.Expect("--------------", "0 / Sie haben gewonnen !");
+    play.Neu();
+    EXPECT_TRUE(Eventually([&] { return play.Sticks().startsWith("oooooooooo") && !play.Sticks().contains('x'); }))
+        << play.Sticks().toStdString();
+    EXPECT_EQ(play.Said().section(" / ", 1), "Sie ziehen");
+    EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
+}
+
+void ExpectADoubleClickToMarkAndUnmark(Desktop& desktop)
+{
+    StickGame play(desktop);
+    play.game->DoubleClick(Stick(4).x(), Stick(4).y());
+    play.Mark(6);
+    play.Expect("oooooxoooooooo", "13 / Sie ziehen");
+    // The take takes the one stick marked, not the one the double click left unmarked.
+    play.Nehmen();
+    play.Expect("ooooo-oooooooo", "13 / Rechner zieht");
+    EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
+}
