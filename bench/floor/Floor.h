@@ -31,14 +31,17 @@ public:
     }
 };
 
-// The program's name gives the desktop entry and the window icon, embedded as the
-// program embeds it.
+// The program's name gives the desktop entry and the window icon: PNGs drawn from the
+// program's SVG at the sizes a window carries, the cheapest icon Qt reads by itself.
 inline void SetUpLikeThePrograms(const char* program)
 {
     QApplication::setStyle(new SmallTicks);
     QGuiApplication::setDesktopFileName(program);
     QGuiApplication::setApplicationName(program);
-    QApplication::setWindowIcon(QIcon(QString(":/%1/%1.svg").arg(program)));
+    QIcon icon;
+    for (int size : { 16, 32, 64, 128 })
+        icon.addFile(QString(":/%1/%2.png").arg(program).arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Qt's German texts, for the text boxes' menu.
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
