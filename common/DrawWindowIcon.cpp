@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// draw_window_icon [--png] SVG FOLDER SIZE...: draws the SVG icon for each size, as Qt's
-// SVG icon engine would draw it for a window, and saves its pixels as they lie in memory,
-// in premultiplied ARGB32, as FOLDER/<SIZE>.argb: a program takes them as they are, with
-// nothing to decode at start. With --png, saves FOLDER/<SIZE>.png instead, the icon of a
-// plain Qt program.
+// draw_window_icon SVG FOLDER SIZE...: draws the SVG icon for each size, as Qt's SVG icon
+// engine would draw it for a window, and saves its pixels as they lie in memory, in
+// premultiplied ARGB32, as FOLDER/<SIZE>.argb: a program takes them as they are, with
+// nothing to decode at start.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,17 +11,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
-    const bool png = argc > 1 && std::strcmp(argv[1], "--png") == 0;
-    if (png) {
-        --argc;
-        ++argv;
-    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s [--png] SVG FOLDER SIZE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SVG FOLDER SIZE...\n", argv[0]);
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -39,11 +32,9 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        QFile file(folder.filePath(QString::number(size) + (png ? ".png" : ".argb")));
-        const bool written = png ? image.save(&file, "PNG")
-                                 : file.open(QIODevice::WriteOnly)
-                && file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes();
-        if (size <= 0 || !written) {
+        QFile file(folder.filePath(QString::number(size) + ".argb"));
+        if (size <= 0 || !file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
             std::fprintf(stderr, "%s: cannot write '%s'\n", argv[0], qPrintable(file.fileName()));
             return 1;
         }

@@ -39,10 +39,8 @@ fi
 
 # Packages whose name depends on the release, as "wanted|first choice|second choice":
 # the first that apt knows is taken. Debian 13 moved the narrow Liberation face out of
-# fonts-liberation, and Qt's SVG image plugins (the benchmark's plain-Qt windows draw
-# their icons through them) out of libqt6svg6.
+# fonts-liberation.
 per_release=("narrow face|fonts-liberation-sans-narrow|fonts-liberation")
-[ -z "$programs_only" ] && per_release+=("Qt's SVG image plugins|qt6-svg-plugins|libqt6svg6")
 
 known() {
     apt-cache show --no-all-versions "$1" >/dev/null 2>&1

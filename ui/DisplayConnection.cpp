@@ -65,6 +65,8 @@ namespace DisplayConnection {
 
 void Remember()
 {
+    if (xConnection || waylandSocket >= 0)
+        return;
     const QString platform = QGuiApplication::platformName();
     if (platform == "xcb") {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -8,7 +8,8 @@
 // warning it gives first is the moment to ask whether the connection broke.
 namespace DisplayConnection {
 
-// Notes the connection Qt has just opened, on the platform it runs on.
+// Notes the connection Qt has just opened, on the platform it runs on; once one is
+// noted, later calls leave it.
 void Remember();
 
 // Whether the connection noted has broken: the X client library saw an error, or the

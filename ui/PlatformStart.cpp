@@ -23,10 +23,14 @@ struct HeldMessage {
 
 const PlatformStart* watching = nullptr;
 QList<HeldMessage> held;
-// Once running: what the program says when the display goes away.
-QString displayLost;
-QString displayNeverOpened;
-QString programName;
+// Once running: the program's name for its lines, and what it says when the display
+// goes away, after a window showed on it or before.
+struct Running {
+    QString program;
+    QString displayLost;
+    QString displayNeverOpened;
+};
+Running running;
 // The error output while Qt connects: a temporary file in its place, the real one kept.
 std::FILE* captured = nullptr;
 int realError = -1;
@@ -91,11 +95,11 @@ bool ShownToUsers(QtMsgType type)
 void ShowQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     // Qt warns before it ends the program over a broken connection.
-    if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnection::Broken() && !displayLost.isEmpty())
-        EndWith(DisplayConnection::Proved() ? displayLost : displayNeverOpened, 2);
+    if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnection::Broken() && !running.program.isEmpty())
+        EndWith(DisplayConnection::Proved() ? running.displayLost : running.displayNeverOpened, 2);
     // Qt would abort, leaving a core dump for a user to find; one line instead.
     if (type == QtFatalMsg)
-        EndWith(programName + ": " + OneLine(text), 1);
+        EndWith(running.program + ": " + OneLine(text), 1);
     if (ShownToUsers(type))
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
@@ -176,10 +180,10 @@ QString PlatformStart::Succeeded()
     // frame buffer); Qt would abort at the first window.
     if (QGuiApplication::screens().isEmpty())
         return FailureLine(qtSaid, {}, QString::fromLocal8Bit(output), true);
-    programName = programName_;
     DisplayConnection::Remember();
-    displayLost = programName_ + ": lost the connection to " + desktop_.Describe(QGuiApplication::platformName());
-    displayNeverOpened = FailureLine({ "default: the connection broke before a window showed" }, {}, {}, false);
+    running = { programName_,
+        programName_ + ": lost the connection to " + desktop_.Describe(QGuiApplication::platformName()),
+        FailureLine({ "default: the connection broke before a window showed" }, {}, {}, false) };
 
     // The platforms in the order Qt tried them, ours or the user's.
     const QByteArray tried = platforms_.isEmpty() ? desktop_.platform : platforms_;

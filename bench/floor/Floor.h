@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
@@ -31,16 +32,19 @@ public:
     }
 };
 
-// The program's name gives the desktop entry and the window icon: PNGs drawn from the
-// program's SVG at the sizes a window carries, the cheapest icon Qt reads by itself.
+// The program's name gives the desktop entry and the window icon. The icon is embedded
+// the cheapest way: drawn from the program's SVG at build time at the sizes a window
+// carries, as bare pixels that Qt shows without decoding anything.
 inline void SetUpLikeThePrograms(const char* program)
 {
     QApplication::setStyle(new SmallTicks);
     QGuiApplication::setDesktopFileName(program);
     QGuiApplication::setApplicationName(program);
     QIcon icon;
-    for (int size : { 16, 32, 64, 128 })
-        icon.addFile(QString(":/%1/%2.png").arg(program).arg(size), QSize(size, size));
+    for (int size : { 16, 32, 64, 128 }) {
+        const QResource pixels(QString(":/%1/%2.argb").arg(program).arg(size));
+        icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
+    }
     QApplication::setWindowIcon(icon);
     // Qt's German texts, for the text boxes' menu.
     auto* translator = new QTranslator(qApp);
