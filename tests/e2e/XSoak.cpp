@@ -130,7 +130,9 @@ Rules ShapeCycle()
             const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
             if (figures.size() != 1)
                 return QString("%1 figures").arg(figures.size());
-            if (const QString broken = shapecycle::BrokenRule({ figures[0].Description() }); !broken.isEmpty())
+            shapecycle::Shown shown;
+            shown.colour = figures[0].Description();
+            if (const QString broken = shapecycle::BrokenRule(shown); !broken.isEmpty())
                 return broken;
             const QPoint middle = shapecycle::Figure().topLeft() + QPoint(19, 23);
             if (cycle.Pixel(middle.x(), middle.y()) != kWhite)
@@ -152,8 +154,10 @@ Rules ClickSwap()
             return [] { return QString("the window lacks its buttons"); };
         return [=, &swap] {
             const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
-            const clickswap::Shown shown { int(figures.size()), Has(buttons[0].States(), State::Enabled),
-                figures.empty() ? QString() : figures[0].Description() };
+            clickswap::Shown shown;
+            shown.figures = int(figures.size());
+            shown.create = Has(buttons[0].States(), State::Enabled);
+            shown.colour = figures.empty() ? QString() : figures[0].Description();
             if (const QString broken = clickswap::BrokenRule(shown); !broken.isEmpty() || figures.empty())
                 return broken;
             if (swap.Pixel(32, 32) != kColourWords.at(shown.colour))

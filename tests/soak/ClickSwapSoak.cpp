@@ -15,7 +15,9 @@ int main(int argc, char** argv)
 
         return RunSoak("clickswap", *form, actions, seed, [&](const SoakDriver& driver, const QString& action) -> QString {
             // The window owns its two buttons and the figures "Erzeuge" made.
-            clickswap::Shown shown { form->ComponentCount() - 2, form->Button1->Enabled() };
+            clickswap::Shown shown;
+            shown.figures = form->ComponentCount() - 2;
+            shown.create = form->Button1->Enabled();
             if (shown.figures == 1) {
                 if (!CreatedShape)
                     return "a figure that CreatedShape does not name";
