@@ -3,6 +3,8 @@
 #include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
+#include "StickGameModel.h"
+#include "StoredLayout.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -25,24 +27,30 @@ Bounds BoundsOf(const TControl& c)
     return { c.Left(), c.Top(), c.Width(), c.Height() };
 }
 
+Bounds BoundsOf(const QRect& r)
+{
+    return { r.x(), r.y(), r.width(), r.height() };
+}
+
 Bounds WidgetBoundsOf(const TControl& c)
 {
-    const QRect r = WidgetOf(c)->geometry();
-    return { r.x(), r.y(), r.width(), r.height() };
+    return BoundsOf(WidgetOf(c)->geometry());
 }
 
 class StickGameLayout : public testing::Test {
 protected:
     void SetUp() override { gui::Show(*form); }
+    const TShape& StickAbove(int i) { return *form->FindComponentOf<TShape>("Shape" + QString::number(i - 1)); }
     std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
 };
 
 TEST_F(StickGameLayout, WindowStandsWhereStored)
 {
-    EXPECT_EQ(BoundsOf(*form), (Bounds { 758, 48, 192, 618 }));
+    const StoredLayout& stored = StoredLayout::Of("stickgame");
+    const QRect frame(stored.Corner(), stored.Frame());
+    EXPECT_EQ(BoundsOf(*form), BoundsOf(frame));
     // Without decorations on this platform the client area is the whole frame.
-    const QRect frame = WidgetOf(*form)->frameGeometry();
-    EXPECT_EQ((Bounds { frame.x(), frame.y(), frame.width(), frame.height() }), (Bounds { 758, 48, 192, 618 }));
+    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), frame);
     EXPECT_EQ(form->Caption(), "Stabduell");
     EXPECT_EQ(form->Color(), clBtnFace);
     EXPECT_EQ(form->Font(), (TFont { "MS Sans Serif", -10, clWindowText, 0 }));
@@ -52,12 +60,16 @@ TEST_F(StickGameLayout, WindowStandsWhereStored)
 
 TEST_F(StickGameLayout, SticksStandInTheStoredColumnAsWhiteRectangles)
 {
-    const int tops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
     for (int i = 1; i <= 14; ++i) {
         SCOPED_TRACE("Shape" + std::to_string(i));
         const TShape& stick = *form->FindComponentOf<TShape>("Shape" + QString::number(i));
-        EXPECT_EQ(BoundsOf(stick), (Bounds { 26, tops[i - 1], 98, i == 2 ? 13 : 12 }));
+        EXPECT_EQ(BoundsOf(stick), BoundsOf(stickgame::StickBounds(i)));
         EXPECT_EQ(WidgetBoundsOf(stick), BoundsOf(stick));
+        // One column, each stick below the one before.
+        if (i > 1) {
+            EXPECT_EQ(stick.Left(), StickAbove(i).Left());
+            EXPECT_GT(stick.Top(), StickAbove(i).Top() + StickAbove(i).Height());
+        }
         EXPECT_EQ(stick.Shape(), stRectangle);
         EXPECT_EQ(stick.Brush.Color(), clWhite);
         EXPECT_EQ(stick.Pen.Color(), clBlack);
@@ -72,16 +84,21 @@ TEST_F(StickGameLayout, ButtonsStandOneBelowAnotherAndStartEnabled)
     struct Row {
         TButton* button;
         const char* caption;
-        Bounds bounds;
     };
-    for (const Row& row : { Row { form->Button_Nehmen, "Nehmen", { 46, 390, 60, 20 } },
-             Row { form->Button_Rechnerzug, "Rechner", { 46, 416, 60, 20 } },
-             Row { form->Button_Neu, "Neu", { 46, 449, 60, 20 } } }) {
+    const TButton* above = nullptr;
+    for (const Row& row : { Row { form->Button_Nehmen, "Nehmen" }, Row { form->Button_Rechnerzug, "Rechner" },
+             Row { form->Button_Neu, "Neu" } }) {
         SCOPED_TRACE(row.caption);
+        const Bounds stored = BoundsOf(StoredLayout::Of("stickgame")[row.button->Name()].bounds);
         EXPECT_EQ(row.button->Caption(), row.caption);
-        EXPECT_EQ(BoundsOf(*row.button), row.bounds);
-        EXPECT_EQ(WidgetBoundsOf(*row.button), row.bounds);
+        EXPECT_EQ(BoundsOf(*row.button), stored);
+        EXPECT_EQ(WidgetBoundsOf(*row.button), stored);
         EXPECT_TRUE(row.button->Enabled());
+        if (above) {
+            EXPECT_EQ(row.button->Left(), above->Left());
+            EXPECT_GT(row.button->Top(), above->Top() + above->Height());
+        }
+        above = row.button;
     }
 }
 
@@ -90,27 +107,28 @@ TEST_F(StickGameLayout, LabelsHaveTheirOwnFontsAndFitTheirText)
     struct Row {
         TLabel* label;
         const char* caption;
-        int left, top, fontHeight;
+        int fontHeight;
         TAlignment alignment;
     };
-    for (const Row& row : { Row { form->Label_Anzahl, "14", 65, 59, -15, taCenter },
-             Row { form->Label_Status, "Sie ziehen", 33, 26, -16, taLeftJustify } }) {
+    for (const Row& row : { Row { form->Label_Anzahl, "14", -15, taCenter },
+             Row { form->Label_Status, "Sie ziehen", -16, taLeftJustify } }) {
         SCOPED_TRACE(row.caption);
         EXPECT_EQ(row.label->Caption(), row.caption);
         EXPECT_EQ(row.label->Alignment(), row.alignment);
         EXPECT_EQ(row.label->Font(), (TFont { "MS Sans Serif", row.fontHeight, clWindowText, 0 }));
         EXPECT_EQ(WidgetOf(*row.label)->font().pixelSize(), -row.fontHeight);
         const QFontMetrics metrics(WidgetOf(*row.label)->font());
+        const QPoint corner = StoredLayout::Of("stickgame")[row.label->Name()].bounds.topLeft();
         EXPECT_EQ(BoundsOf(*row.label),
-            (Bounds { row.left, row.top, metrics.horizontalAdvance(row.caption), metrics.height() }));
+            (Bounds { corner.x(), corner.y(), metrics.horizontalAdvance(row.caption), metrics.height() }));
     }
 }
 
 TEST_F(StickGameLayout, StatusLabelGrowsToTheRightKeepingItsLeftEdge)
 {
-    const int before = form->Label_Status->Width();
+    const int left = form->Label_Status->Left(), before = form->Label_Status->Width();
     form->Label_Status->SetCaption("Sie haben gewonnen !");
-    EXPECT_EQ(form->Label_Status->Left(), 33);
+    EXPECT_EQ(form->Label_Status->Left(), left);
     EXPECT_GT(form->Label_Status->Width(), before);
     EXPECT_EQ(WidgetOf(*form->Label_Status)->width(), form->Label_Status->Width());
 }

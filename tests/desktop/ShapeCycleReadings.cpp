@@ -7,17 +7,11 @@
 
 namespace shapecycle {
 
-QRect ButtonAtScaleTwo()
-{
-    const QRect button = StoredLayout::Of("shapecycle")["Button1"].bounds;
-    return QRect(2 * button.topLeft(), 2 * button.size());
-}
-
 QString MissingAtScaleTwo(const QImage& client)
 {
     if (client.size() != 2 * StoredLayout::Of("shapecycle").Frame())
         return QString("a %1 by %2 picture").arg(client.width()).arg(client.height());
-    const QRect figure = kFigureAtScaleTwo;
+    const QRect figure = FigureAtScaleTwo();
     const auto black = [&](QPoint at) { return client.pixelColor(at) == kBlack; };
     if (!black(figure.topLeft()) || !black(figure.topLeft() + QPoint(1, 1)))
         return "the figure's top left corner is not 2 pixels of black";
@@ -33,7 +27,8 @@ QString MissingAtScaleTwo(const QImage& client)
 
 Kind KindShown(const QImage& client)
 {
-    const auto black = [&](int x, int y) { return client.pixelColor(kFigure.topLeft() + QPoint(x, y)) == kBlack; };
+    const QPoint corner = Figure().topLeft();
+    const auto black = [&](int x, int y) { return client.pixelColor(corner + QPoint(x, y)) == kBlack; };
     const bool tall = black(19, 0);  // the figure reaches the top of its box
     const int top = tall ? 0 : 3;
     if (black(0, top))

@@ -10,7 +10,7 @@ QString SticksShown(const QImage& client)
     QString sticks;
     for (int i = 1; i <= 14; ++i) {
         const QColor centre = client.pixelColor(Stick(i));
-        const QColor edge = client.pixelColor(Stick(i).x(), kStickTops[i - 1]);
+        const QColor edge = client.pixelColor(Stick(i).x(), StickBounds(i).top());
         sticks += edge != kBlack ? '-' : centre == kRed ? 'x' : centre == kWhite ? 'o' : '?';
     }
     return sticks;

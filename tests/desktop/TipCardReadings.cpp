@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TipCardReadings.h"
 
-#include "StoredLayout.h"
-
 #include <algorithm>
 
 namespace tipcard {
@@ -21,31 +19,6 @@ bool Ticked(const QImage& client, int n)
     return dark >= 6;
 }
 
-}
-
-QPoint BoxCorner(int n)
-{
-    return StoredLayout::Of("tipcard")[QString("CheckBox%1").arg(n)].bounds.topLeft();
-}
-
-QPoint OnTipButton()
-{
-    return StoredLayout::Of("tipcard")["Button1"].bounds.center();
-}
-
-QRect MemoBounds(int memo)
-{
-    return StoredLayout::Of("tipcard")[QString("Memo%1").arg(memo + 1)].bounds;
-}
-
-QRect TickArea(int n)
-{
-    return QRect(BoxCorner(n), QSize(14, 13));
-}
-
-QPoint InBox(int n)
-{
-    return { TickArea(n).left() + 6, TickArea(n).center().y() };
 }
 
 std::vector<int> TicksShown(const QImage& client)

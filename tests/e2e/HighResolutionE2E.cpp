@@ -19,7 +19,7 @@ TEST_F(HighResolution, AtScaleTwoEverythingIsTwiceAsLargeAndDrawnSharp)
     // Every control is twice as large: "ändern" answers a press at its old far corner, doubled.
     const QPoint farCorner = shapecycle::ButtonAtScaleTwo().bottomRight() - QPoint(1, 1);
     cycle->Click(farCorner.x(), farCorner.y());
-    const QPoint figure = shapecycle::kFigureAtScaleTwo.topLeft();
+    const QPoint figure = shapecycle::FigureAtScaleTwo().topLeft();
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(figure.x(), figure.y()) != kBlack; }));
     EXPECT_EQ(cycle->Close(), 0);
 }
@@ -57,8 +57,6 @@ TEST(SeparateScreens, AWindowStandsWholeOnItsOwnScreen)
 
 namespace {
 
-using stickgame::kStickTops;
-
 class FractionalScale : public testing::TestWithParam<double> { };
 
 // At 1.25, 1.5 and 1.75 a figure's logical pixels fall on halves and quarters of the
@@ -69,14 +67,17 @@ TEST_P(FractionalScale, EveryOutlineIsEquallyThickOnEveryEdge)
     auto game = Start("stickgame", { { "QT_SCALE_FACTOR", QString::number(scale) } });
     // Scaled, the stored place puts the window partly off the screen.
     game->MoveTo(QPoint(0, 0));
-    const int lastBottom = int((kStickTops[13] + 11) * scale);
-    ASSERT_TRUE(Eventually([&] { return game->Pixel(int(75 * scale), lastBottom) == kBlack; }));
+    const QRect last = stickgame::StickBounds(14);
+    const int lastBottom = int(last.bottom() * scale);
+    ASSERT_TRUE(Eventually([&] { return game->Pixel(int(stickgame::Stick(14).x() * scale), lastBottom) == kBlack; }));
     const QImage screen = X().Grab(game->Client());
     const int expected = std::max(1, int(std::lround(scale)));
     for (int i = 0; i < 14; ++i) {
-        const int top = int(kStickTops[i] * scale), bottom = int((kStickTops[i] + 12) * scale);
-        const int left = int(26 * scale), right = int((26 + 98) * scale);
-        const int middleY = int((kStickTops[i] + 6) * scale), middleX = int((26 + 49) * scale);
+        const QRect stick = stickgame::StickBounds(i + 1);
+        const int top = int(stick.top() * scale), bottom = int((stick.top() + stick.height()) * scale);
+        const int left = int(stick.left() * scale), right = int((stick.left() + stick.width()) * scale);
+        const QPoint middle = stickgame::Stick(i + 1);
+        const int middleY = int(middle.y() * scale), middleX = int(middle.x() * scale);
         const int edges[] = {
             RunOf(screen, QPoint(left - 4, middleY), QPoint(1, 0), kBlack),
             RunOf(screen, QPoint(right + 4, middleY), QPoint(-1, 0), kBlack),

@@ -3,20 +3,11 @@
 #include "Suite.h"
 #include "TipCardReadings.h"
 
-#include <array>
-
 namespace {
 
 using namespace tipcard;
 
-constexpr int kHeights[] = { 14, 14, 14, 14, 14, 14, 13, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 13, 13 };
 constexpr int kSquare = 13;
-
-// The stored bounds of box n.
-QRect Bounds(int n)
-{
-    return QRect(BoxCorner(n), QSize(std::array { 40, 39, 40 }[(n - 1) / 20], kHeights[(n - 1) % 20]));
-}
 
 // Each box's tick square is 13 pixels, centred in the box, its frame whole inside the
 // box's stored bounds: four full edges, one pixel wide, whatever the row's height.
@@ -24,11 +15,11 @@ TEST(TipCardE2E, EveryTickSquareIsWholeInsideItsBox)
 {
     auto card = Start("tipcard");
     const QImage screen = card->Grab();
-    const QRgb frame = screen.pixel(Bounds(1).left(), Bounds(1).top() + 1);
+    const QRgb frame = screen.pixel(BoxBounds(1).left(), BoxBounds(1).top() + 1);
     ASSERT_NE(frame, screen.pixel(1, 1)) << "no square where box 1 stands";
     for (int n = 1; n <= 49; ++n) {
         SCOPED_TRACE("box " + std::to_string(n));
-        const QRect box = Bounds(n);
+        const QRect box = BoxBounds(n);
         const QRect square(box.left(), box.top() + (box.height() - kSquare) / 2, kSquare, kSquare);
         ASSERT_TRUE(box.contains(square));
         // Along each edge, corners aside (they are softened), the frame colour; just

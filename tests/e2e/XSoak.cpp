@@ -10,13 +10,15 @@
 //     x_soak PROGRAM [ACTIONS [SEED]]
 
 #include "Accessibility.h"
+#include "ClickSwapModel.h"
 #include "Colours.h"
 #include "Eventually.h"
 #include "Program.h"
 #include "SelectionOwner.h"
-#include "ShapeCycleReadings.h"
+#include "ShapeCycleModel.h"
 #include "StickGameReadings.h"
-#include "TipCardReadings.h"
+#include "StoredLayout.h"
+#include "TipCardModel.h"
 #include "XServer.h"
 
 #include <QCoreApplication>
@@ -38,37 +40,43 @@ bool Has(quint64 states, State state)
     return states >> unsigned(state) & 1u;
 }
 
-// What the soak knows of a program: where its controls stand (client coordinates),
-// and how to check its invariant; empty when it holds.
+// What the soak knows of a program: where its controls stand (client coordinates), and
+// how to read what it shows and check its rules; empty when they hold.
 struct Rules {
     std::vector<QRect> controls;
     std::vector<QRect> memos;
     std::function<std::function<QString()>(Program&, const Accessible& window)> watch;
 };
 
-Rules TipCard()
+// The stored controls a user presses (all but the labels), and the memos among them.
+Rules Places(const QString& program)
 {
     Rules rules;
-    for (int n = 1; n <= 49; ++n)
-        rules.controls.push_back(QRect(tipcard::BoxCorner(n), QSize(40, 13)));
-    rules.controls.push_back(QRect(143, 13, 85, 20));
-    rules.controls.push_back(QRect(143, 156, 85, 20));
-    rules.memos = { QRect(150, 46, 72, 98), QRect(150, 182, 72, 98) };
+    for (const StoredLayout::Control& control : StoredLayout::Of(program).Controls()) {
+        if (control.kind == "TMemo")
+            rules.memos.push_back(control.bounds);
+        else if (control.kind != "TLabel")
+            rules.controls.push_back(control.bounds);
+    }
+    return rules;
+}
+
+Rules TipCard()
+{
+    Rules rules = Places("tipcard");
     rules.watch = [](Program&, const Accessible& window) -> std::function<QString()> {
         const std::vector<Accessible> boxes = window.ChildrenWithRole("check box");
         const std::vector<Accessible> labels = window.ChildrenWithRole("label");
         if (boxes.size() != 49 || labels.size() != 1)
             return [] { return QString("the window lacks its boxes or its label"); };
         return [=] {
-            int ticked = 0;
-            for (const Accessible& box : boxes)
-                ticked += Has(box.States(), State::Checked);
-            if (ticked > 6)
-                return QString("%1 boxes ticked").arg(ticked);
-            const QString count = labels[0].Name();
-            if (count != "Label1" && count != QString::number(ticked))
-                return QString("the count says %1 for %2 ticks").arg(count).arg(ticked);
-            return QString();
+            tipcard::Shown shown;
+            for (const Accessible& box : boxes) {
+                if (Has(box.States(), State::Checked))
+                    shown.ticked.push_back(box.Name().toInt());
+            }
+            shown.count = labels[0].Name();
+            return tipcard::BrokenRule(shown);
         };
     };
     return rules;
@@ -76,11 +84,7 @@ Rules TipCard()
 
 Rules StickGame()
 {
-    Rules rules;
-    for (int i = 1; i <= 14; ++i)
-        rules.controls.push_back(stickgame::StickBounds(i));
-    for (int top : { 390, 416, 449 })
-        rules.controls.push_back(QRect(46, top, 60, 20));
+    Rules rules = Places("stickgame");
     rules.watch = [](Program& game, const Accessible& window) -> std::function<QString()> {
         const std::vector<Accessible> sticks = window.ChildrenWithRole("graphic");
         const std::vector<Accessible> labels = window.ChildrenWithRole("label");
@@ -94,35 +98,24 @@ Rules StickGame()
         if (sticks.size() != 14 || labels.size() != 2 || !take || !computer)
             return [] { return QString("the window lacks sticks, labels or buttons"); };
         return [=, &game] {
-            int marked = 0, unmarked = 0;
-            QString heap;
-            const QImage screen = game.Grab();
-            for (int i = 0; i < 14; ++i) {
-                const bool lying = Has(sticks[i].States(), State::Showing);
-                const QString said = sticks[i].Description();
-                if (said != "weiß" && said != "rot, markiert")
-                    return "stick " + QString::number(i + 1) + " is said to be " + said;
-                const QString colour = said.section(',', 0, 0);
-                marked += lying && colour == "rot";
-                unmarked += lying && colour == "weiß";
-                const QColor centre = screen.pixelColor(stickgame::Stick(i + 1));
-                const bool shown = centre == kWhite || centre == kRed;
-                if (shown != lying || (lying && (centre == kRed) != (colour == "rot")))
-                    return "stick " + QString::number(i + 1) + " shows otherwise than it says";
-                heap += !lying ? '-' : colour == "rot" ? 'x' : 'o';
+            stickgame::Shown shown;
+            for (const Accessible& stick : sticks) {
+                const QString said = stick.Description();
+                shown.sticks += said != "weiß" && said != "rot, markiert" ? '?'
+                    : !Has(stick.States(), State::Showing)                ? '-'
+                    : said == "weiß"                                      ? 'o'
+                                                                          : 'x';
             }
-            if (marked > 2)
-                return QString("%1 sticks marked").arg(marked);
-            const QString count = labels[0].Name(), status = labels[1].Name();
-            if (count != QString::number(unmarked))
-                return "the count says " + count + " for the heap " + heap;
-            const bool mayTake = Has(take->States(), State::Enabled);
-            const bool mayCompute = Has(computer->States(), State::Enabled);
-            const bool fits = mayTake ? status == "Sie ziehen"
-                : mayCompute          ? status == "Rechner zieht"
-                                      : (status == "Sie haben verloren !" || status == "Sie haben gewonnen !") && unmarked == 0;
-            if (!fits)
-                return QString("status \"%1\" with Nehmen %2 and Rechner %3").arg(status).arg(mayTake).arg(mayCompute);
+            shown.count = labels[0].Name();
+            shown.status = labels[1].Name();
+            shown.take = Has(take->States(), State::Enabled);
+            shown.computer = Has(computer->States(), State::Enabled);
+            if (const QString broken = stickgame::BrokenRule(shown); !broken.isEmpty())
+                return broken;
+            // The screen shows what the screen reader says.
+            const QString onScreen = stickgame::SticksShown(game.Grab());
+            if (onScreen != shown.sticks)
+                return "the sticks show " + onScreen + " but are said to be " + shown.sticks;
             return QString();
         };
     };
@@ -131,14 +124,18 @@ Rules StickGame()
 
 Rules ShapeCycle()
 {
-    Rules rules;
-    rules.controls = { shapecycle::kFigure, QRect(22, 72, 61, 20) };
+    Rules rules = Places("shapecycle");
     rules.watch = [](Program& cycle, const Accessible& window) -> std::function<QString()> {
         return [=, &cycle] {
             const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
-            if (figures.size() != 1 || figures[0].Description() != "weiß")
-                return QString("the figure is gone or not white");
-            if (cycle.Pixel(shapecycle::kFigure.x() + 19, shapecycle::kFigure.y() + 23) != kWhite)
+            if (figures.size() != 1)
+                return QString("%1 figures").arg(figures.size());
+            shapecycle::Shown shown;
+            shown.colour = figures[0].Description();
+            if (const QString broken = shapecycle::BrokenRule(shown); !broken.isEmpty())
+                return broken;
+            const QPoint middle = shapecycle::Figure().topLeft() + QPoint(19, 23);
+            if (cycle.Pixel(middle.x(), middle.y()) != kWhite)
                 return QString("the figure's middle is not white");
             return QString();
         };
@@ -148,26 +145,23 @@ Rules ShapeCycle()
 
 Rules ClickSwap()
 {
-    Rules rules;
-    rules.controls = { QRect(0, 0, 65, 65), QRect(130, 20, 61, 20), QRect(130, 59, 61, 20) };
+    Rules rules = Places("clickswap");
+    // The figure "Erzeuge" makes stands where a new figure does: at the corner, 65 pixels square.
+    rules.controls.push_back(QRect(0, 0, 65, 65));
     rules.watch = [](Program& swap, const Accessible& window) -> std::function<QString()> {
         const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");
         if (buttons.size() != 2)
             return [] { return QString("the window lacks its buttons"); };
         return [=, &swap] {
             const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
-            const bool create = Has(buttons[0].States(), State::Enabled);
-            if (figures.size() > 1 || create != figures.empty())
-                return QString("%1 figures with \"Erzeuge\" %2").arg(figures.size()).arg(create ? "enabled" : "disabled");
-            if (figures.empty())
-                return QString();
-            static const std::map<QString, QColor> colours { { "weiß", kWhite }, { "blau", kBlue }, { "rot", kRed },
-                { "hellgrün", kLime }, { "marineblau", kNavy } };
-            const QString said = figures[0].Description();
-            if (!colours.contains(said))
-                return "the figure is " + said;
-            if (swap.Pixel(32, 32) != colours.at(said))
-                return "the figure is said to be " + said + " but shows otherwise";
+            clickswap::Shown shown;
+            shown.figures = int(figures.size());
+            shown.create = Has(buttons[0].States(), State::Enabled);
+            shown.colour = figures.empty() ? QString() : figures[0].Description();
+            if (const QString broken = clickswap::BrokenRule(shown); !broken.isEmpty() || figures.empty())
+                return broken;
+            if (swap.Pixel(32, 32) != kColourWords.at(shown.colour))
+                return "the figure is said to be " + shown.colour + " but shows otherwise";
             return QString();
         };
     };

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "ClickSwapModel.h"
+#include "Colours.h"
 #include "SoakDriver.h"
 
 #include "clickswap/Form1.h"
@@ -12,22 +14,23 @@ int main(int argc, char** argv)
         auto* form = application.CreateForm<TForm1>();
 
         return RunSoak("clickswap", *form, actions, seed, [&](const SoakDriver& driver, const QString& action) -> QString {
-            if (form->ComponentCount() > 3)
-                return QString("%1 figures").arg(form->ComponentCount() - 2);
-            if (!CreatedShape)
-                return form->ComponentCount() == 2 ? QString() : "a figure that CreatedShape does not name";
-            const TColor colour = CreatedShape->Brush.Color();
-            if (colour != clWhite && colour != clBlue && colour != clRed && colour != clLime && colour != clNavy)
-                return QString("the figure is %1").arg(colour, 6, 16);
-            const bool blueRed = CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownBlueRed);
-            if (!blueRed && !CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownLimeNavy))
-                return "the figure has neither handler";
-            if (driver.Pressed() == CreatedShape && action.startsWith("press")) {
-                const bool inPair = blueRed ? (colour == clBlue || colour == clRed) : (colour == clLime || colour == clNavy);
-                if (!inPair)
-                    return QString("pressed, the figure is %1 with the %2 handler").arg(colour, 6, 16).arg(blueRed ? "blue/red" : "lime/navy");
+            // The window owns its two buttons and the figures "Erzeuge" made.
+            clickswap::Shown shown;
+            shown.figures = form->ComponentCount() - 2;
+            shown.create = form->Button1->Enabled();
+            if (shown.figures == 1) {
+                if (!CreatedShape)
+                    return "a figure that CreatedShape does not name";
+                shown.colour = ColourWord(ToQColor(CreatedShape->Brush.Color(), QPalette()));
+                if (CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownBlueRed))
+                    shown.pair = "blau/rot";
+                else if (CreatedShape->OnMouseDown.Names(&TForm1::ShapeMouseDownLimeNavy))
+                    shown.pair = "hellgrün/marineblau";
+                else
+                    return "the figure has neither handler";
+                shown.pressed = driver.Pressed() == CreatedShape && action.startsWith("press");
             }
-            return {};
+            return clickswap::BrokenRule(shown);
         });
     });
 }

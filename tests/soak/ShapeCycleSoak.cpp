@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "ClickCounter.h"
+#include "Colours.h"
+#include "ShapeCycleModel.h"
 #include "SoakDriver.h"
 
 #include "shapecycle/Form1.h"
@@ -14,14 +17,9 @@ int main(int argc, char** argv)
         ClickCounter presses(form->Button1->OnClick);
 
         return RunSoak("shapecycle", *form, actions, seed, [&](const SoakDriver&, const QString&) -> QString {
-            const int kind = form->Shape1->Shape();
-            if (kind < stRectangle || kind > stCircle)
-                return QString("kind %1").arg(kind);
-            if (kind != presses.Runs() % 6)
-                return QString("kind %1 after %2 presses").arg(kind).arg(presses.Runs());
-            if (WidgetOf(*form->Shape1)->geometry() != QRect(33, 7, 39, 46))
-                return "the figure moved";
-            return {};
+            const shapecycle::Shown shown { ColourWord(ToQColor(form->Shape1->Brush.Color(), QPalette())),
+                int(form->Shape1->Shape()), presses.Runs(), WidgetOf(*form->Shape1)->geometry() };
+            return shapecycle::BrokenRule(shown);
         });
     });
 }

@@ -34,27 +34,6 @@ private:
 int RunSoak(const char* program, TForm& form, long actions, unsigned seed,
     const std::function<QString(const SoakDriver&, const QString& action)>& invariant);
 
-// Counts the runs of a click handler, passing each on to it.
-class ClickCounter : public TObject {
-public:
-    explicit ClickCounter(TNotifyEvent& event)
-        : original_(event)
-    {
-        event = TNotifyEvent(this, &ClickCounter::Run);
-    }
-    int Runs() const { return runs_; }
-
-private:
-    void Run(TObject* sender)
-    {
-        ++runs_;
-        original_(sender);
-    }
-
-    TNotifyEvent original_;
-    int runs_ { 0 };
-};
-
 // The start every soak program shares: headless, the action count and seed from the
 // command line (seed drawn when none is given).
 int SoakMain(int argc, char** argv, const std::function<int(long actions, unsigned seed)>& run);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "ClickCounter.h"
 #include "SoakDriver.h"
+#include "StickGameModel.h"
 
 #include "stickgame/Form1.h"
 #include "ui/Application.h"
@@ -18,34 +20,21 @@ int main(int argc, char** argv)
         int newGames = 0;
 
         return RunSoak("stickgame", *form, actions, seed, [&](const SoakDriver&, const QString&) -> QString {
-            int marked = 0, unmarked = 0;
-            QString heap;
+            stickgame::Shown shown;
             for (TShape* stick : sticks) {
                 const TColor colour = stick->Brush.Color();
-                if (colour != clWhite && colour != clRed)
-                    return "a stick is neither white nor red";
-                marked += stick->Visible() && colour == clRed;
-                unmarked += stick->Visible() && colour == clWhite;
-                heap += stick->Visible() ? 'o' : '-';
+                shown.sticks += colour != clWhite && colour != clRed ? '?'
+                    : !stick->Visible()                              ? '-'
+                    : colour == clRed                                ? 'x'
+                                                                     : 'o';
             }
-            if (marked > 2)
-                return QString("%1 sticks marked").arg(marked);
-            if (form->Label_Anzahl->Caption() != IntToStr(unmarked))
-                return "count text " + form->Label_Anzahl->Caption() + " for " + IntToStr(unmarked) + " unmarked sticks";
-            const bool take = form->Button_Nehmen->Enabled(), computer = form->Button_Rechnerzug->Enabled();
-            const QString status = form->Label_Status->Caption();
-            const bool fits = take ? status == "Sie ziehen"
-                : computer         ? status == "Rechner zieht"
-                                   : (status == "Sie haben verloren !" || status == "Sie haben gewonnen !") && unmarked == 0;
-            if (!fits)
-                return QString("status \"%1\" with take %2 and computer %3").arg(status).arg(take).arg(computer);
-            if (neu.Runs() != newGames) {
-                newGames = neu.Runs();
-                const int size = int(heap.count('o'));
-                if (size < 10 || size > 14 || heap != QString(size, 'o') + QString(14 - size, '-') || marked != 0)
-                    return "a new game dealt " + heap;
-            }
-            return {};
+            shown.count = form->Label_Anzahl->Caption();
+            shown.status = form->Label_Status->Caption();
+            shown.take = form->Button_Nehmen->Enabled();
+            shown.computer = form->Button_Rechnerzug->Enabled();
+            shown.dealt = neu.Runs() != newGames;
+            newGames = neu.Runs();
+            return stickgame::BrokenRule(shown);
         });
     });
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SoakDriver.h"
+#include "TipCardModel.h"
 
 #include "tipcard/Form1.h"
 #include "ui/Application.h"
@@ -11,18 +12,15 @@ int main(int argc, char** argv)
         TApplication application(argv[0]);
         application.Initialize();
         auto* form = application.CreateForm<TForm1>();
-        std::vector<TCheckBox*> boxes;
-        for (int n = 1; n <= 49; ++n)
-            boxes.push_back(form->FindComponentOf<TCheckBox>("CheckBox" + IntToStr(n)));
 
         return RunSoak("tipcard", *form, actions, seed, [&](const SoakDriver&, const QString&) -> QString {
-            const auto ticks = std::count_if(boxes.begin(), boxes.end(), [](TCheckBox* box) { return box->Checked(); });
-            if (ticks > 6)
-                return QString("%1 boxes ticked").arg(ticks);
-            const QString count = form->Label1->Caption();
-            if (count != "Label1" && count != IntToStr(int(ticks)))
-                return "count text " + count + " for " + IntToStr(int(ticks)) + " ticks";
-            return {};
+            tipcard::Shown shown;
+            for (int n = 1; n <= 49; ++n) {
+                if (form->FindComponentOf<TCheckBox>("CheckBox" + IntToStr(n))->Checked())
+                    shown.ticked.push_back(n);
+            }
+            shown.count = form->Label1->Caption();
+            return tipcard::BrokenRule(shown);
         });
     });
 }

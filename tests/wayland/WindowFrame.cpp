@@ -11,8 +11,8 @@
 namespace {
 
 // shapecycle's figure: where it stands in the client area, and how wide it is.
-constexpr QPoint kFigure = shapecycle::kFigure.topLeft();
-constexpr int kFigureWidth = shapecycle::kFigure.width();
+const QPoint kFigure = shapecycle::Figure().topLeft();
+const int kFigureWidth = shapecycle::Figure().width();
 
 // A point on "ändern", in the client area.
 QPoint OnButton()
@@ -139,7 +139,7 @@ TEST_F(ScaleTwo, TheWindowKeepsItsSizeAndIsDrawnWithTheFinerPixels)
         << missing.toStdString();
     // The pointer goes in the window's own units.
     cycle->Click(OnButton().x(), OnButton().y());
-    const QRect figure = shapecycle::kFigureAtScaleTwo;
+    const QRect figure = shapecycle::FigureAtScaleTwo();
     EXPECT_TRUE(Eventually([&] { return cycle->Grab().pixelColor(figure.center().x(), figure.top()) != kBlack; }));
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
 }

@@ -2,7 +2,10 @@
 #include "tipcard/Form1.h"
 #include "ui/WidgetOf.h"
 
+#include "ClickCounter.h"
 #include "GuiTest.h"
+#include "StoredLayout.h"
+#include "TipCardModel.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -120,19 +123,9 @@ TEST_F(TipCard, ARefusedSeventhTickRunsTheHandlerNestedAndEndsAtSix)
     for (int n : { 1, 2, 3, 4, 5, 6 })
         PressBox(n);
     // Counts the runs of the window's own handler on box 7.
-    struct Counter : TObject {
-        int runs { 0 };
-        TNotifyEvent inner;
-        void Count(TObject* sender)
-        {
-            ++runs;
-            inner(sender);
-        }
-    } counter;
-    counter.inner = Box(7).OnClick;
-    Box(7).OnClick = TNotifyEvent(&counter, &Counter::Count);
+    ClickCounter counter(Box(7).OnClick);
     PressBox(7);
-    EXPECT_EQ(counter.runs, 2);
+    EXPECT_EQ(counter.Runs(), 2);
     EXPECT_FALSE(Box(7).Checked());
     EXPECT_EQ(form->Label1->Caption(), "6");
 }
@@ -197,20 +190,14 @@ TEST_F(TipCard, TabVisitsTheControlsInTheStoredOrder)
 
 TEST_F(TipCard, TheWindowAndItsOtherControlsStandAsStored)
 {
+    const StoredLayout& stored = StoredLayout::Of("tipcard");
     EXPECT_EQ(form->Caption(), "Zahlwahl1");
-    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(511, 258, 312, 410));
-    struct Row {
-        TControl* control;
-        QRect bounds;
-    };
-    for (const Row& row : { Row { form->Button1, { 143, 13, 85, 20 } }, Row { form->Button2, { 143, 156, 85, 20 } },
-             Row { form->Memo1, { 150, 46, 72, 98 } }, Row { form->Memo2, { 150, 182, 72, 98 } } }) {
-        EXPECT_EQ(WidgetOf(*row.control)->geometry(), row.bounds) << row.control->Name().toStdString();
-    }
+    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(stored.Corner(), stored.Frame()));
+    for (TControl* control : std::initializer_list<TControl*> { form->Button1, form->Button2, form->Memo1, form->Memo2 })
+        EXPECT_EQ(WidgetOf(*control)->geometry(), stored[control->Name()].bounds) << control->Name().toStdString();
     EXPECT_EQ(form->Button1->Caption(), "Tip abgeben");
     EXPECT_EQ(form->Button2->Caption(), "Ziehung");
-    EXPECT_EQ(form->Label1->Left(), 52);
-    EXPECT_EQ(form->Label1->Top(), 280);
+    EXPECT_EQ(QPoint(form->Label1->Left(), form->Label1->Top()), stored["Label1"].bounds.topLeft());
     EXPECT_EQ(form->Memo2->Lines.ToList(), QStringList { "" });
     EXPECT_EQ(form->Memo1->Lines.Count(), 0);
     EXPECT_TRUE(static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1))->tabChangesFocus());
@@ -218,19 +205,24 @@ TEST_F(TipCard, TheWindowAndItsOtherControlsStandAsStored)
 
 TEST_F(TipCard, NumberBoxesStandInThreeColumns)
 {
-    const int tops[] = { 13, 26, 38, 51, 63, 76, 89, 102, 115, 127, 140, 152, 165, 178, 190, 203, 215, 228, 241, 254 };
-    const int heights[] = { 14, 14, 14, 14, 14, 14, 13, 13, 13, 14, 14, 14, 14, 14, 14, 14, 14, 14, 13, 13 };
     for (int n = 1; n <= 49; ++n) {
-        const int column = (n - 1) / 20;
-        const int row = (n - 1) % 20;
-        const QRect expected(std::array { 13, 59, 104 }[column], tops[row], std::array { 40, 39, 40 }[column], heights[row]);
+        const QRect expected = tipcard::BoxBounds(n);
         TCheckBox& box = Box(n);
         EXPECT_EQ(QRect(box.Left(), box.Top(), box.Width(), box.Height()), expected) << n;
         EXPECT_EQ(WidgetOf(box)->geometry(), expected) << n;
         EXPECT_EQ(box.Caption(), QString::number(n));
         EXPECT_EQ(box.TabOrder(), n <= 40 ? n - 1 : n + 3);
         EXPECT_TRUE(box.OnClick.Names(&TForm1::CheckBox1Click));
+        // Twenty to a column, each column further right, its boxes one below another.
+        const int above = n - 1;
+        if (above % 20 != 0) {
+            EXPECT_EQ(box.Left(), Box(above).Left()) << n;
+            EXPECT_GT(box.Top(), Box(above).Top()) << n;
+        } else if (above > 0) {
+            EXPECT_GT(box.Left(), Box(above).Left()) << n;
+        }
     }
+    EXPECT_EQ(Box(21).Top(), Box(1).Top());
     EXPECT_EQ(Box(41).Top(), Box(1).Top());
     EXPECT_EQ(Box(49).Top(), Box(9).Top());
 }
