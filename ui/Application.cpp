@@ -50,19 +50,19 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    const Desktop desktop = Desktop::FromEnvironment();
-    if (!desktop.Any())
+    const DisplayEnvironment environment = DisplayEnvironment::FromEnvironment();
+    if (!environment.Any())
         throw ENoDisplay(qPrintable(programName_
             + ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
               "start it from a desktop session or under xvfb-run"));
-    platforms_ = desktop.Platforms();
+    platforms_ = environment.Platforms();
     if (!platforms_.isEmpty()) {
         argv_[argc_++] = const_cast<char*>("-platform");
         argv_[argc_++] = platforms_.data();
     }
 
     LoadFontConfiguration();
-    PlatformStart start(programName_, desktop, platforms_);
+    PlatformStart start(programName_, environment, platforms_);
     app_ = std::make_unique<QApplication>(argc_, argv_);
     if (const QString failure = start.Succeeded(); !failure.isEmpty())
         throw ENoDisplay(qPrintable(failure));

@@ -4,12 +4,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
-Desktop Desktop::FromEnvironment()
+DisplayEnvironment DisplayEnvironment::FromEnvironment()
 {
     return { qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY") };
 }
 
-QByteArray Desktop::Platforms() const
+QByteArray DisplayEnvironment::Platforms() const
 {
     if (!platform.isEmpty())
         return {};
@@ -21,12 +21,12 @@ QByteArray Desktop::Platforms() const
     return order.join(';');
 }
 
-QString Desktop::Describe(const QString& running) const
+QString DisplayEnvironment::Describe(const QString& running) const
 {
     if (running == "xcb" && !x.isEmpty())
-        return Desktop { {}, x, {} }.Describe();
+        return DisplayEnvironment { {}, x, {} }.Describe();
     if (running.startsWith("wayland") && !wayland.isEmpty())
-        return Desktop { {}, {}, wayland }.Describe();
+        return DisplayEnvironment { {}, {}, wayland }.Describe();
     if (!platform.isEmpty())
         return QString("the display of the Qt platform '%1'").arg(Echoed(platform));
     QStringList displays;

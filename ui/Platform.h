@@ -5,12 +5,12 @@
 #include <QString>
 
 // What the environment says about the desktops a program can show its window on.
-struct Desktop {
+struct DisplayEnvironment {
     QByteArray platform;  // QT_QPA_PLATFORM: the user's own choice of Qt platform
     QByteArray x;         // DISPLAY: an X server
     QByteArray wayland;   // WAYLAND_DISPLAY: a Wayland compositor
 
-    static Desktop FromEnvironment();
+    static DisplayEnvironment FromEnvironment();
 
     // Whether there is anything to show a window on.
     bool Any() const { return !platform.isEmpty() || !x.isEmpty() || !wayland.isEmpty(); }

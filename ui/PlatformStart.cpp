@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
 
@@ -21,6 +22,10 @@ struct HeldMessage {
     QString text;
 };
 
+// Qt's threads can send messages at the same moment (on Wayland, the event thread and
+// the main thread): the handlers and the start keep what they share under this lock.
+// Recursive, since what a handler calls may have Qt send another message.
+std::recursive_mutex messagesLock;
 const PlatformStart* watching = nullptr;
 QList<HeldMessage> held;
 // Once running: the program's name for its lines, and what it says when the display
@@ -94,6 +99,7 @@ bool ShownToUsers(QtMsgType type)
 
 void ShowQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(messagesLock);
     // Qt warns before it ends the program over a broken connection.
     if (type != QtDebugMsg && type != QtInfoMsg && DisplayConnection::Broken() && !running.program.isEmpty())
         EndWith(DisplayConnection::Proved() ? running.displayLost : running.displayNeverOpened, 2);
@@ -114,6 +120,7 @@ QStringList QtSaid()
 
 void HoldQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(messagesLock);
     if (type != QtFatalMsg) {
         held.append({ type, context.category, text });
         // A platform that connected and lost the connection at once (the socket is no
@@ -147,11 +154,12 @@ QString LastLine(const QString& text)
 
 }
 
-PlatformStart::PlatformStart(QString programName, Desktop desktop, QByteArray platforms)
+PlatformStart::PlatformStart(QString programName, DisplayEnvironment environment, QByteArray platforms)
     : programName_(std::move(programName))
-    , desktop_(std::move(desktop))
+    , environment_(std::move(environment))
     , platforms_(std::move(platforms))
 {
+    const std::lock_guard lock(messagesLock);
     watching = this;
     held.clear();
     BeginCapture();
@@ -160,6 +168,7 @@ PlatformStart::PlatformStart(QString programName, Desktop desktop, QByteArray pl
 
 PlatformStart::~PlatformStart()
 {
+    const std::lock_guard lock(messagesLock);
     if (watching == this) {
         // Left without a connection (an exception): nothing said is lost.
         const QByteArray output = EndCapture();
@@ -171,6 +180,7 @@ PlatformStart::~PlatformStart()
 
 QString PlatformStart::Succeeded()
 {
+    const std::lock_guard lock(messagesLock);
     const QByteArray output = EndCapture();
     const QStringList qtSaid = QtSaid();
     const QList<HeldMessage> said = std::exchange(held, {});
@@ -182,11 +192,11 @@ QString PlatformStart::Succeeded()
         return FailureLine(qtSaid, {}, QString::fromLocal8Bit(output), true);
     DisplayConnection::Remember();
     running = { programName_,
-        programName_ + ": lost the connection to " + desktop_.Describe(QGuiApplication::platformName()),
+        programName_ + ": lost the connection to " + environment_.Describe(QGuiApplication::platformName()),
         FailureLine({ "default: the connection broke before a window showed" }, {}, {}, false) };
 
     // The platforms in the order Qt tried them, ours or the user's.
-    const QByteArray tried = platforms_.isEmpty() ? desktop_.platform : platforms_;
+    const QByteArray tried = platforms_.isEmpty() ? environment_.platform : platforms_;
     // Where a platform tried first could not start and a later one did, what was said
     // meanwhile (some of it without a category) is about the failed attempt: no news.
     const bool fellBack = tried.split(';').indexOf(QGuiApplication::platformName().toLatin1()) > 0;
@@ -202,7 +212,7 @@ QString PlatformStart::Succeeded()
 
 QString PlatformStart::FailureLine(const QStringList& qtSaid, const QString& fatal, const QString& output, bool loaded) const
 {
-    if (desktop_.platform.isEmpty())
+    if (environment_.platform.isEmpty())
         return programName_ + ": " + NoDisplayLine(output);
 
     QString reason;
@@ -235,32 +245,32 @@ QString PlatformStart::FailureLine(const QStringList& qtSaid, const QString& fat
         reason = loaded ? "it found no screen" : "Qt gave no reason";
 
     QString instead = kWhatToDo;
-    if (!desktop_.x.isEmpty() && !desktop_.platform.startsWith("xcb"))
-        instead = QString("unset QT_QPA_PLATFORM to use the X display '%1'").arg(Echoed(desktop_.x));
-    else if (!desktop_.wayland.isEmpty() && !desktop_.platform.startsWith("wayland"))
-        instead = QString("unset QT_QPA_PLATFORM to use the Wayland display '%1'").arg(Echoed(desktop_.wayland));
+    if (!environment_.x.isEmpty() && !environment_.platform.startsWith("xcb"))
+        instead = QString("unset QT_QPA_PLATFORM to use the X display '%1'").arg(Echoed(environment_.x));
+    else if (!environment_.wayland.isEmpty() && !environment_.platform.startsWith("wayland"))
+        instead = QString("unset QT_QPA_PLATFORM to use the Wayland display '%1'").arg(Echoed(environment_.wayland));
     return QString("%1: the Qt platform '%2' that QT_QPA_PLATFORM names could not start: %3; %4")
-        .arg(programName_, Echoed(desktop_.platform), OneLine(reason), instead);
+        .arg(programName_, Echoed(environment_.platform), OneLine(reason), instead);
 }
 
 QString PlatformStart::NoDisplayLine(const QString& output) const
 {
     // An X server that is there but refuses the program has said why; libxcb wrote it.
-    if (!desktop_.x.isEmpty() && DisplayConnection::XServerListens(desktop_.x)) {
+    if (!environment_.x.isEmpty() && DisplayConnection::XServerListens(environment_.x)) {
         const QString said = output.section('\n', 0, 0).trimmed();
         return QString("the X server of the display '%1' refused the connection%2; "
                        "the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)")
-            .arg(Echoed(desktop_.x), said.isEmpty() ? QString() : " (" + OneLine(said) + ")");
+            .arg(Echoed(environment_.x), said.isEmpty() ? QString() : " (" + OneLine(said) + ")");
     }
     // A relative Wayland display name is looked for in the runtime folder.
-    if (!desktop_.wayland.isEmpty() && !desktop_.wayland.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    if (!environment_.wayland.isEmpty() && !environment_.wayland.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return QString("cannot open %1: XDG_RUNTIME_DIR, the folder it is looked for in, is not set")
-            .arg(desktop_.Describe());
-    return QString("cannot open %1; %2").arg(desktop_.Describe(), kWhatToDo);
+            .arg(environment_.Describe());
+    return QString("cannot open %1; %2").arg(environment_.Describe(), kWhatToDo);
 }
 
 QString PlatformStart::WaylandSocket() const
 {
-    const QString display = desktop_.wayland.isEmpty() ? "wayland-0" : Echoed(desktop_.wayland);
+    const QString display = environment_.wayland.isEmpty() ? "wayland-0" : Echoed(environment_.wayland);
     return display.startsWith('/') ? display : Echoed(qgetenv("XDG_RUNTIME_DIR")) + '/' + display;
 }

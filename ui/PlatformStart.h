@@ -17,7 +17,7 @@
 // display ends the program with one line naming that display, and status 2.
 class PlatformStart {
 public:
-    PlatformStart(QString programName, Desktop desktop, QByteArray platforms);
+    PlatformStart(QString programName, DisplayEnvironment environment, QByteArray platforms);
     ~PlatformStart();
     PlatformStart(const PlatformStart&) = delete;
     PlatformStart& operator=(const PlatformStart&) = delete;
@@ -38,6 +38,6 @@ private:
     QString WaylandSocket() const;
 
     QString programName_;
-    Desktop desktop_;
+    DisplayEnvironment environment_;
     QByteArray platforms_;
 };

@@ -7,7 +7,7 @@ namespace {
 
 struct Case {
     const char* name;
-    Desktop desktop;
+    DisplayEnvironment desktop;
     const char* platforms;
     const char* described;
 };
@@ -30,7 +30,7 @@ TEST(Platform, AnXServerFirstThenWaylandAndTheUsersChoiceAlways)
         EXPECT_EQ(c.desktop.Platforms(), c.platforms);
         EXPECT_EQ(c.desktop.Describe(), c.described);
     }
-    EXPECT_FALSE(Desktop {}.Any());
+    EXPECT_FALSE(DisplayEnvironment {}.Any());
 }
 
 }
