@@ -2,6 +2,7 @@
 #include "clickswap/Form1.h"
 #include "ui/WidgetOf.h"
 
+#include "ClickSwapModel.h"
 #include "GuiTest.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
             else if (action == 'A')
                 gui::Click(*form->Button2);
             else if (action == 'p')
-                gui::PressAt(*form, QPoint(32, 32), button);
+                gui::PressAt(*form, clickswap::kFigureMiddle, button);
         }
     }
 
@@ -36,7 +37,7 @@ TEST_F(ClickSwap, ErzeugeMakesOneWhiteFigureAtTheCornerAndGreysItself)
     ASSERT_NE(CreatedShape, nullptr);
     EXPECT_EQ(CreatedShape->Owner(), form.get());
     EXPECT_EQ(CreatedShape->Parent(), form.get());
-    EXPECT_EQ(WidgetOf(*CreatedShape)->geometry(), QRect(0, 0, 65, 65));
+    EXPECT_EQ(WidgetOf(*CreatedShape)->geometry(), clickswap::kFigure);
     EXPECT_TRUE(WidgetOf(*CreatedShape)->isVisible());
     EXPECT_EQ(CreatedShape->Shape(), stRectangle);
     EXPECT_EQ(CreatedShape->Brush.Color(), clWhite);
@@ -113,11 +114,11 @@ TEST_F(ClickSwap, ADoubleClickOnAWhiteFigureEndsRed)
 TEST_F(ClickSwap, TheFigureIsPaintedInItsColour)
 {
     Play("Ep");
-    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(32, 32), QColor(0, 0, 255));
+    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(clickswap::kFigureMiddle), QColor(0, 0, 255));
     Play("Ap");
-    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(32, 32), QColor(0, 255, 0));
+    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(clickswap::kFigureMiddle), QColor(0, 255, 0));
     Play("p");
-    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(32, 32), QColor(0, 0, 128));
+    EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(clickswap::kFigureMiddle), QColor(0, 0, 128));
 }
 
 TEST_F(ClickSwap, WindowAndButtonsStandAsStored)

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
-// clickswap's rules.
+// clickswap: where its figure stands, and its rules.
 namespace clickswap {
+
+// The figure "&Erzeuge" makes, in the client area: at the corner, 65 pixels square. The
+// program makes it at run time, so no stored layout holds it.
+constexpr QRect kFigure { 0, 0, 65, 65 };
+// Its middle, well inside the outline.
+constexpr QPoint kFigureMiddle = kFigure.center();
+// Two points apart, left and right of the middle, so that a press on one after a press
+// on the other is no double click.
+constexpr QPoint kFigureLeft = kFigureMiddle - QPoint(8, 0);
+constexpr QPoint kFigureRight = kFigureMiddle + QPoint(8, 0);
 
 // What the window shows at one moment, however it was read.
 struct Shown {

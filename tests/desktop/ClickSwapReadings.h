@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Accessibility.h"
+#include "ClickSwapModel.h"
 #include "Colours.h"
 
 // clickswap as the screen shows it and as a screen reader reads it.

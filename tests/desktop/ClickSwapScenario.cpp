@@ -22,10 +22,17 @@ public:
     {
     }
 
-    bool Shows(const QColor& colour) { return swap->Shows(32, 32, colour); }
+    bool Shows(const QColor& colour)
+    {
+        return swap->Shows(clickswap::kFigureMiddle.x(), clickswap::kFigureMiddle.y(), colour);
+    }
     // The left button and the others apart: a second click on one spot would wait out
     // the double-click time.
-    void PressFigure(int button = 1) { swap->Click(button == 1 ? 24 : 40, 32, button); }
+    void PressFigure(int button = 1)
+    {
+        const QPoint at = button == 1 ? clickswap::kFigureLeft : clickswap::kFigureRight;
+        swap->Click(at.x(), at.y(), button);
+    }
 
     // The figure's colour as a screen reader tells it; empty while there is no figure.
     QString Said() const { return clickswap::FigureSaid(AccessibleWindow(swap->Pid())); }
@@ -40,7 +47,7 @@ void ExpectCreateColourSwapAndSwapBack(Desktop& desktop)
 {
     ClickSwap play(desktop);
     ProgramWindow& swap = *play.swap;
-    const QColor background = swap.Pixel(32, 32);
+    const QColor background = swap.Pixel(clickswap::kFigureMiddle.x(), clickswap::kFigureMiddle.y());
     swap.Key(XK_adiaeresis);  // "&Ändern" before "&Erzeuge" does nothing
     play.PressFigure();
     ASSERT_TRUE(play.Shows(background));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "KeyboardScenario.h"
 
+#include "ClickSwapModel.h"
 #include "Colours.h"
 
 #include <X11/keysym.h>
@@ -66,19 +67,20 @@ void ExpectTheLetterTypedToPressItsButtonAndNoOther(KeyboardDesktop& desktop)
     for (const Typing& typing : kTypings) {
         SCOPED_TRACE(typing.what);
         desktop.SetKeyboard(typing.layout, typing.variant, typing.options, typing.group);
+        const QPoint middle = clickswap::kFigureMiddle, left = clickswap::kFigureLeft;
         bool shown = false;
         for (int attempt = 1; attempt <= desktop.Attempts() && !shown; ++attempt) {
             const std::unique_ptr<ProgramWindow> swap = desktop.Start("clickswap");
             if (typing.target == Target::Change) {
                 swap->KeyOnUsKeyboard(XK_Return);
-                ASSERT_TRUE(swap->Shows(32, 32, kWhite));
+                ASSERT_TRUE(swap->Shows(middle.x(), middle.y(), kWhite));
             }
             for (const Stroke& stroke : typing.strokes)
                 swap->KeyOnUsKeyboard(stroke.keysym, stroke.modifiers);
             if (typing.target == Target::Create)
                 swap->KeyOnUsKeyboard(XK_Return);
-            swap->Click(24, 32);
-            shown = swap->Shows(32, 32, typing.presses ? kLime : kBlue);
+            swap->Click(left.x(), left.y());
+            shown = swap->Shows(middle.x(), middle.y(), typing.presses ? kLime : kBlue);
             EXPECT_EQ(swap->Close(), 0);
         }
         EXPECT_TRUE(shown) << "after " << desktop.Attempts() << " attempts";

@@ -22,7 +22,8 @@ TEST(ClickSwapE2E, AltEAndCapitalECreateToo)
 TEST(ClickSwapE2E, AScreenReaderNamesAndPressesTheFigure)
 {
     auto swap = Start("clickswap");
-    const auto shows = [&](const QColor& colour) { return swap->Shows(32, 32, colour); };
+    const QPoint middle = clickswap::kFigureMiddle;
+    const auto shows = [&](const QColor& colour) { return swap->Shows(middle.x(), middle.y(), colour); };
     const auto says = [&](const char* colour) {
         return Eventually([&] { return clickswap::FigureSaid(AccessibleWindow(*swap)) == colour; });
     };

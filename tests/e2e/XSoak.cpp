@@ -146,8 +146,7 @@ Rules ShapeCycle()
 Rules ClickSwap()
 {
     Rules rules = Places("clickswap");
-    // The figure "Erzeuge" makes stands where a new figure does: at the corner, 65 pixels square.
-    rules.controls.push_back(QRect(0, 0, 65, 65));
+    rules.controls.push_back(clickswap::kFigure);
     rules.watch = [](Program& swap, const Accessible& window) -> std::function<QString()> {
         const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");
         if (buttons.size() != 2)
@@ -160,7 +159,7 @@ Rules ClickSwap()
             shown.colour = figures.empty() ? QString() : figures[0].Description();
             if (const QString broken = clickswap::BrokenRule(shown); !broken.isEmpty() || figures.empty())
                 return broken;
-            if (swap.Pixel(32, 32) != kColourWords.at(shown.colour))
+            if (swap.Pixel(clickswap::kFigureMiddle.x(), clickswap::kFigureMiddle.y()) != kColourWords.at(shown.colour))
                 return "the figure is said to be " + shown.colour + " but shows otherwise";
             return QString();
         };
