@@ -7,11 +7,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("clickswap");
+    const StoredLayout layout("clickswap");
     QWidget window;
-    Place(window, "Form1", 215, 242, 275, 176);
-    auto* create = new QPushButton("&Erzeuge", &window);
-    create->setGeometry(130, 20, 61, 20);
-    (new QPushButton("&Ändern", &window))->setGeometry(130, 59, 61, 20);
+    Place(window, layout);
+    auto* create = new QPushButton(layout.Caption("Button1"), &window);
+    create->setGeometry(layout.Bounds("Button1"));
+    (new QPushButton(layout.Caption("Button2"), &window))->setGeometry(layout.Bounds("Button2"));
     QObject::connect(create, &QPushButton::clicked, &window, [&window, create] {
         auto* figure = new Figure(&window, QRect(0, 0, 65, 65), Qt::white);
         figure->pressed = [](Figure& f) {

@@ -7,10 +7,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("shapecycle");
+    const StoredLayout layout("shapecycle");
     QWidget window;
-    Place(window, "Form1", 259, 179, 160, 172);
-    new Figure(&window, QRect(33, 7, 39, 46), Qt::white);
-    (new QPushButton("ändern", &window))->setGeometry(22, 72, 61, 20);
+    Place(window, layout);
+    new Figure(&window, layout.Bounds("Shape1"), Qt::white);
+    (new QPushButton(layout.Caption("Button1"), &window))->setGeometry(layout.Bounds("Button1"));
     window.show();
     return application.exec();
 }
