@@ -6,7 +6,9 @@
 # what the tests, the benchmark, the soak and the fuzzer need. Works on Debian 12 and 13:
 # where the releases name a package differently, apt is asked which name this release
 # has. As root it uses apt-get, otherwise password-less sudo; without either it prints
-# the line to run and stops. --print prints the packages and installs nothing.
+# the line to run and stops. --print prints the packages and installs nothing. While it
+# installs, it shows how many packages come and apt's progress, a line a step of 10 %;
+# dpkg's own lines go to a log that is shown only if apt fails.
 set -euo pipefail
 
 programs_only=
@@ -80,6 +82,7 @@ fi
 updated=
 update() {
     [ -n "$updated" ] && return
+    echo "Reading the package lists (apt-get update)"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
     updated=1
 }
@@ -102,6 +105,36 @@ if [ -z "$can_install" ]; then
     echo "Install them with:  sudo apt-get update && sudo $line" >&2
     exit 1
 fi
-echo "Installing missing packages: ${missing[*]}" >&2
 update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive $line -qq >&2
+# The packages named and what they bring, as apt would install them now.
+total=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+shown="${missing[*]:0:8}"
+[ ${#missing[@]} -gt 8 ] && shown+=" and $((${#missing[@]} - 8)) more"
+echo "Installing ${#missing[@]} missing packages, $total with what they need: $shown"
+
+# apt's progress, read from its status lines (percent done of the download, then of the
+# installation), one line every 10 %.
+progress() {
+    # A line is stage:package:percent:text, the package with or without its ":arch".
+    awk -F: '$1 == "dlstatus" || $1 == "pmstatus" {
+        stage = $1 == "dlstatus" ? "downloading" : "installing"
+        at = $3 ~ /^[0-9.]+$/ ? 3 : 4
+        step = int($at / 10) * 10
+        if (stage == shown_stage && step <= shown_step) next
+        what = $(at + 1)
+        for (i = at + 2; i <= NF; ++i) what = what ":" $i
+        printf "  %-11s %3d %%  %s\n", stage, step, what
+        fflush()
+        shown_stage = stage
+        shown_step = step
+    }'
+}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive $line -q -o Dpkg::Progress-Fancy=0 -o APT::Status-Fd=3 \
+        3>&1 >"$log" | progress; then
+    echo "apt-get failed; its last lines:" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+fi
+echo "Installed $total packages"

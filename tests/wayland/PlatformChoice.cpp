@@ -87,10 +87,13 @@ TEST_F(PlatformChoice, AnXServerFirstThenTheCompositorAndTheUsersChoiceAlways)
 TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
 {
     const std::pair<QStringList, const char*> cases[] = {
-        { {}, "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" },
-        { { "WAYLAND_DISPLAY=/nonexistent/wayland-9" }, "cannot open the Wayland display '/nonexistent/wayland-9'" },
+        { {}, "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+              "start it from a desktop session or under xvfb-run (package xvfb)" },
+        { { "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
+            "cannot open the Wayland display '/nonexistent/wayland-9'; start it from a desktop session or under xvfb-run" },
         { { "DISPLAY=:4999", "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
-            "cannot open the X display ':4999' or the Wayland display '/nonexistent/wayland-9'" },
+            "cannot open the X display ':4999' or the Wayland display '/nonexistent/wayland-9'; "
+            "start it from a desktop session or under xvfb-run" },
     };
     for (const auto& [variables, said] : cases) {
         SCOPED_TRACE(said);
@@ -102,8 +105,7 @@ TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
         game.start(Built("stickgame/stickgame"), QStringList {});
         ASSERT_TRUE(game.waitForFinished(5000));
         EXPECT_EQ(game.exitCode(), 2);
-        EXPECT_EQ(game.readAllStandardError().toStdString(),
-            std::string("stickgame: ") + said + "; start it from a desktop session or under xvfb-run\n");
+        EXPECT_EQ(game.readAllStandardError().toStdString(), std::string("stickgame: ") + said + "\n");
     }
 }
 
