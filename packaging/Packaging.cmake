@@ -3,15 +3,21 @@
 # manual pages, the copyright file, the changelog and the Debian package itself.
 include(GNUInstallDirs)
 
-# The programs' ids, reverse-DNS: the desktop entries' and the metainfo's file names,
-# the windows' class on X11 and their application id on Wayland.
-set(APP_ID_DOMAIN de.kleineprogramme)
+# What whoever publishes the programs sets, one setting each: the reverse-DNS domain of
+# the programs' ids (the desktop entries' and the metainfo's file names, the windows'
+# class on X11 and their application id on Wayland), the package's maintainer and the
+# project's web page. The maintainer's default is in the ".invalid" domain, which no mail
+# reaches; without a web page the package and the metainfo name none.
+set(APP_ID_DOMAIN de.kleineprogramme CACHE STRING "Reverse-DNS domain of the programs' ids")
+set(MAINTAINER "Entwicklerteam der kleinen Programme <maintainer@kleine-programme.invalid>"
+    CACHE STRING "The package's maintainer: Name <address>")
+set(HOMEPAGE "" CACHE STRING "The project's web page, if it has one")
 set(PACKAGE_NAME kleine-programme)
 set(DEVELOPER "Das Entwicklerteam der kleinen Programme")
-set(HOMEPAGE https://kleineprogramme.de/)
 # The day this version was released, for the metainfo, the manual pages and the changelog.
 set(RELEASE_DATE 2026-12-15)
 set(RELEASE_DATE_RFC2822 "Tue, 15 Dec 2026 12:00:00 +0000")
+set(RELEASE_EPOCH 1797336000)
 set(packaging ${CMAKE_CURRENT_LIST_DIR})
 
 # Gzips a file the way Debian wants it: best compression, no name or time stamp.
@@ -43,6 +49,15 @@ function(add_program_files name id)
     string(TOUPPER ${name} PROGRAM_UPPER)
     list(JOIN ARG_CATEGORIES ";" CATEGORIES)
     list(JOIN ARG_KEYWORDS ";" KEYWORDS)
+    set(HOMEPAGE_TAG "")
+    if(HOMEPAGE)
+        set(HOMEPAGE_TAG "\n  <url type=\"homepage\">${HOMEPAGE}</url>")
+    endif()
+    set(SEE_ALSO ${PROGRAMS})
+    list(REMOVE_ITEM SEE_ALSO ${name})
+    list(TRANSFORM SEE_ALSO PREPEND ".BR ")
+    list(TRANSFORM SEE_ALSO APPEND " (1),")
+    list(JOIN SEE_ALSO "\n" SEE_ALSO)
     set(CATEGORY_TAGS "")
     foreach(category ${ARG_CATEGORIES})
         string(APPEND CATEGORY_TAGS "\n    <category>${category}</category>")
@@ -65,6 +80,12 @@ function(add_program_files name id)
     install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${id}.svg)
+    add_theme_icons(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg ${id})
+    # Stripped (cpack, install --strip) as dh_strip strips: the compiler's notes go too.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
     install(FILES ${out}/man/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${out}/man/de/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 endfunction()
@@ -79,7 +100,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${d
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Entwicklerteam der kleinen Programme <team@kleineprogramme.de>")
+set(CPACK_PACKAGE_CONTACT ${MAINTAINER})
+if(HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HOMEPAGE})
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lottotipp, Stabduell, Formenwechsel und Farbklick")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${packaging}/description)
 # Two of the four are games, two are exercises: none belongs in /usr/games.
@@ -94,4 +118,6 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Native windows on a Wayland desktop that has no X server.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+configure_file(${packaging}/CPackProjectConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/CPackProjectConfig.cmake)
 include(CPack)

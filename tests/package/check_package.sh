@@ -1,23 +1,50 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, checks it as a distribution would (lintian, AppStream),
-# installs it into a private root as dpkg would install it on a machine, checks the
-# programs, menu entries, metainfo and manual pages, then purges it and checks that
-# nothing is left behind.
+# check_package.sh SOURCE BUILD: builds the Debian package twice, from two Release builds
+# of the source in two folders, and checks that both give the same bytes; checks it as a
+# distribution would (lintian, AppStream), installs it into a private root as dpkg
+# would install it on a machine, checks the programs, menu entries, icons, metainfo and
+# manual pages, then purges it and checks that nothing is left behind. The settings
+# whoever publishes makes (the id domain, the maintainer, the web page) are BUILD's.
 set -euo pipefail
-build=$1
+source=$1
+build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 programs="tipcard stickgame shapecycle clickswap"
-domain=de.kleineprogramme
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+domain=$(setting APP_ID_DOMAIN)
+homepage=$(setting HOMEPAGE)
+# The package's own time stamps are tested, not a caller's.
+unset SOURCE_DATE_EPOCH
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
-deb=$(ls "$work"/out/*.deb)
+# Two builds in two folders of one depth (what lies in the folder, not where it lies,
+# must make the bytes), each to its package.
+for folder in "$work/one" "$work/two"; do
+    { cmake -S "$source" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+          -DAPP_ID_DOMAIN="$domain" -DMAINTAINER="$(setting MAINTAINER)" -DHOMEPAGE="$homepage" \
+        && cmake --build "$folder" \
+        && cpack --config "$folder/CPackConfig.cmake" -B "$folder/package"; } >"$folder.log" 2>&1 \
+        || { echo "the Release build in $folder failed:"; tail -n 30 "$folder.log"; exit 1; }
+done
+first=$(ls "$work"/one/package/*.deb)
+second=$(ls "$work"/two/package/*.deb)
+if ! cmp -s "$first" "$second"; then
+    echo "two builds of one source give different packages:"
+    for deb in "$first" "$second"; do
+        dpkg-deb -R "$deb" "$deb.tree"
+        dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time >"$deb.list"
+    done
+    diff "$first.list" "$second.list" || true
+    diff -rq "$first.tree" "$second.tree" || true
+    exit 1
+fi
+deb=$first
 field() { dpkg-deb -f "$deb" "$1"; }
 field Suggests | grep -qw qt6-wayland || { echo "the package does not suggest qt6-wayland"; exit 1; }
 field Recommends | grep -qw qt6-translations-l10n || { echo "the package does not recommend qt6-translations-l10n"; exit 1; }
 field Depends | grep -qw qt6-translations-l10n && { echo "the package depends on qt6-translations-l10n"; exit 1; }
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(setting CMAKE_PROJECT_VERSION)
 [ "$(field Version)" = "$version" ] || { echo "the package is version $(field Version), the project $version"; exit 1; }
 # What the programs load at run time, which no library link tells: the faces drawn
 # in place of the stored one, the narrow one in its own package from Debian 13 on.
@@ -25,10 +52,11 @@ for needed in fonts-liberation fonts-liberation-sans-narrow; do
     field Depends | grep -qw "$needed" || { echo "the package does not depend on $needed"; exit 1; }
 done
 
-# lintian: no error and no warning; what it only informs of may stand.
+# lintian, pedantic: nothing but that the programs are not linked with -z now, as
+# Debian's default flags leave them (README).
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning -EvIL +pedantic "$deb" >"$work/lintian" 2>&1 \
-        || { echo "lintian finds:"; grep -E '^[EW]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
+    lintian --fail-on error,warning,info,pedantic --suppress-tags hardening-no-bindnow -EvIL +pedantic "$deb" \
+        >"$work/lintian" 2>&1 || { echo "lintian finds:"; grep -E '^[EWIPX]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
 fi
 
 root="$work/root"
@@ -47,17 +75,32 @@ for program in $programs; do
     grep -q "^Icon=$id$" "$entry" || { echo "$entry names another icon"; exit 1; }
     grep -q "^Keywords=." "$entry" || { echo "$entry has no keywords"; exit 1; }
     test -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || { echo "missing icon of $program"; exit 1; }
+    for size in 48 64 128; do
+        icon="$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+        file "$icon" | grep -q "PNG image data, $size x $size," || { echo "$icon: $(file -b "$icon")"; exit 1; }
+    done
+    # Stripped as dh_strip strips, and no build folder named in it.
+    binary="$root/usr/bin/$program"
+    if objdump -h "$binary" | grep -qwE '\.comment|\.note'; then echo "$program keeps the compiler's notes"; exit 1; fi
+    if grep -qF -e "$source" -e "$work" "$binary"; then echo "$program names a build folder"; exit 1; fi
     metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
     grep -q "<release version=\"$version\"" "$metainfo" || { echo "$metainfo names another version"; exit 1; }
     for manual in "$root/usr/share/man/man1/$program.1.gz" "$root/usr/share/man/de/man1/$program.1.gz"; do
-        zcat "$manual" | grep -q "\"$version\"" || { echo "$manual is missing or names another version"; exit 1; }
+        zcat "$manual" | grep -q "^\.TH .* \"kleine-programme $version\" " || { echo "$manual is missing or names another version"; exit 1; }
+        zcat "$manual" | grep -qE '^\.SH (SEE ALSO|SIEHE AUCH)$' || { echo "$manual has no SEE ALSO"; exit 1; }
     done
 done
 
 # AppStream: each metainfo valid, and a software centre's catalogue of the installed
 # tree lists all four programs.
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --pedantic --no-net --explain "$root"/usr/share/metainfo/*.xml >"$work/validate" 2>&1 \
+    # Without a web page, AppStream 1.0 warns; it lets that be overridden for components
+    # with none (0.16 does not check it).
+    override=()
+    if [ -z "$homepage" ] && ! appstreamcli --version | grep -q ' 0\.'; then
+        override=(--override=url-homepage-missing=info)
+    fi
+    appstreamcli validate --pedantic --no-net --explain "${override[@]}" "$root"/usr/share/metainfo/*.xml >"$work/validate" 2>&1 \
         || { cat "$work/validate"; exit 1; }
     appstreamcli compose --no-color --result-root="$work/catalogue" --origin=kleine-programme "$root" \
         >"$work/compose" 2>&1 || { cat "$work/compose"; exit 1; }
