@@ -2,9 +2,10 @@
 # Debian's build flags: hardening, optimisation and the maps that keep build paths out of
 # the programs, as dpkg-buildflags gives them on this release (and as a packager's
 # DEB_BUILD_MAINT_OPTIONS or DEB_CXXFLAGS_APPEND change them). The Release build, which
-# the package is made from, takes them all; the other builds but Debug the hardening
-# alone, since their build type chooses optimisation and debug information and a
-# debugger needs the real paths.
+# the package is made from, takes them all, and so does a build without a type (as a
+# Debian package's build with type None); RelWithDebInfo and MinSizeRel take the
+# hardening alone, since their type chooses optimisation and debug information and a
+# debugger needs the real paths; Debug takes none.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 
 # Debian 13's set on amd64, for a machine without dpkg-buildflags.
@@ -47,10 +48,11 @@ else()
     set(origin "Debian 13's, without dpkg-buildflags")
 endif()
 list(JOIN debian_compile_flags " " shown)
-message(STATUS "Build flags for Release (${origin}): ${shown} ${debian_link_flags}")
+message(STATUS "Debian's build flags (${origin}), all of them for Release: ${shown} ${debian_link_flags}")
 
 set(hardening_flags ${debian_compile_flags})
 list(FILTER hardening_flags EXCLUDE REGEX "^-(O.*|g.*|f(file|debug|macro)-prefix-map=.*)$")
-add_compile_options("$<$<CONFIG:Release>:${debian_compile_flags}>"
-    "$<$<NOT:$<CONFIG:Release,Debug>>:${hardening_flags}>")
+set(all_of_them "$<OR:$<CONFIG:Release,None>,$<STREQUAL:$<CONFIG>,>>")
+add_compile_options("$<${all_of_them}:${debian_compile_flags}>"
+    "$<$<CONFIG:RelWithDebInfo,MinSizeRel>:${hardening_flags}>")
 add_link_options("$<$<NOT:$<CONFIG:Debug>>:${debian_link_flags}>")
