@@ -81,7 +81,9 @@ for program in $programs; do
     done
     # Stripped as dh_strip strips, and no build folder named in it.
     binary="$root/usr/bin/$program"
-    if objdump -h "$binary" | grep -qwE '\.comment|\.note'; then echo "$program keeps the compiler's notes"; exit 1; fi
+    if objdump -h "$binary" | awk '{ print $2 }' | grep -qxE '\.comment|\.note'; then
+        echo "$program keeps the compiler's notes"; exit 1
+    fi
     if grep -qF -e "$source" -e "$work" "$binary"; then echo "$program names a build folder"; exit 1; fi
     metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
     grep -q "<release version=\"$version\"" "$metainfo" || { echo "$metainfo names another version"; exit 1; }
