@@ -4,6 +4,7 @@
 
 #include "ClickSwapModel.h"
 #include "GuiTest.h"
+#include "LayoutTable.h"
 
 namespace {
 
@@ -121,16 +122,19 @@ TEST_F(ClickSwap, TheFigureIsPaintedInItsColour)
     EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(clickswap::kFigureMiddle), QColor(0, 0, 128));
 }
 
-TEST_F(ClickSwap, WindowAndButtonsStandAsStored)
+TEST_F(ClickSwap, TheWindowIsBuiltAsTabled)
 {
-    EXPECT_EQ(form->Caption(), "Form1");
-    EXPECT_EQ(form->Color(), clBtnFace);
-    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(215, 242, 275, 176));
-    EXPECT_EQ(form->Button1->Caption(), "&Erzeuge");
-    EXPECT_EQ(form->Button2->Caption(), "&Ändern");
-    EXPECT_EQ(WidgetOf(*form->Button1)->geometry(), QRect(130, 20, 61, 20));
-    EXPECT_EQ(WidgetOf(*form->Button2)->geometry(), QRect(130, 59, 61, 20));
+    table::ExpectBuiltAsTabled(*form, "clickswap", { .frame = { 215, 242, 275, 176 }, .caption = "Form1" },
+        {
+            { .name = "Button1", .bounds = { 130, 20, 61, 20 }, .caption = "&Erzeuge", .tabOrder = 0 },
+            { .name = "Button2", .bounds = { 130, 59, 61, 20 }, .caption = "&Ändern", .tabOrder = 1 },
+        });
     EXPECT_EQ(gui::Focused(*form), form->Button1);
+}
+
+TEST_F(ClickSwap, TheTestsReadTheLayoutAsBuilt)
+{
+    table::ExpectTestsReadTheLayoutAsBuilt(*form, "clickswap");
 }
 
 // One way of typing an accelerator letter: with these modifiers, the texts that E

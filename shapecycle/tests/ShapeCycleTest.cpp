@@ -3,6 +3,7 @@
 #include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
+#include "LayoutTable.h"
 
 #include <QImage>
 
@@ -41,15 +42,18 @@ TEST_F(ShapeCycle, TheButtonIsPressedFromTheKeyboardToo)
     EXPECT_EQ(form->Shape1->Shape(), stSquare);
 }
 
-TEST_F(ShapeCycle, WindowAndControlsStandAsStored)
+TEST_F(ShapeCycle, TheWindowIsBuiltAsTabled)
 {
-    EXPECT_EQ(form->Caption(), "Form1");
-    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(259, 179, 160, 172));
-    EXPECT_EQ(form->Button1->Caption(), "ändern");
-    EXPECT_EQ(WidgetOf(*form->Button1)->geometry(), QRect(22, 72, 61, 20));
-    EXPECT_EQ(form->Shape1->Brush.Color(), clWhite);
-    EXPECT_EQ(form->Shape1->Pen.Color(), clBlack);
-    EXPECT_EQ(form->Shape1->Pen.Width(), 1);
+    table::ExpectBuiltAsTabled(*form, "shapecycle", { .frame = { 259, 179, 160, 172 }, .caption = "Form1" },
+        {
+            { .name = "Shape1", .bounds = { 33, 7, 39, 46 }, .figure = table::Figure {} },
+            { .name = "Button1", .bounds = { 22, 72, 61, 20 }, .caption = "ändern", .tabOrder = 0 },
+        });
+}
+
+TEST_F(ShapeCycle, TheTestsReadTheLayoutAsBuilt)
+{
+    table::ExpectTestsReadTheLayoutAsBuilt(*form, "shapecycle");
 }
 
 // What a pixel of the rendered window shows.

@@ -3,8 +3,7 @@
 #include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
-#include "StickGameModel.h"
-#include "StoredLayout.h"
+#include "LayoutTable.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -12,115 +11,65 @@
 
 namespace {
 
-struct Bounds {
-    int left, top, width, height;
-    bool operator==(const Bounds&) const = default;
-};
-
-void PrintTo(const Bounds& b, std::ostream* out)
-{
-    *out << b.left << ',' << b.top << ' ' << b.width << 'x' << b.height;
-}
-
-Bounds BoundsOf(const TControl& c)
-{
-    return { c.Left(), c.Top(), c.Width(), c.Height() };
-}
-
-Bounds BoundsOf(const QRect& r)
-{
-    return { r.x(), r.y(), r.width(), r.height() };
-}
-
-Bounds WidgetBoundsOf(const TControl& c)
-{
-    return BoundsOf(WidgetOf(c)->geometry());
-}
-
 class StickGameLayout : public testing::Test {
 protected:
     void SetUp() override { gui::Show(*form); }
-    const TShape& StickAbove(int i) { return *form->FindComponentOf<TShape>("Shape" + QString::number(i - 1)); }
     std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
 };
 
-TEST_F(StickGameLayout, WindowStandsWhereStored)
+std::vector<table::Control> Controls()
 {
-    const StoredLayout& stored = StoredLayout::Of("stickgame");
-    const QRect frame(stored.Corner(), stored.Frame());
-    EXPECT_EQ(BoundsOf(*form), BoundsOf(frame));
-    // Without decorations on this platform the client area is the whole frame.
-    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), frame);
-    EXPECT_EQ(form->Caption(), "Stabduell");
-    EXPECT_EQ(form->Color(), clBtnFace);
-    EXPECT_EQ(form->Font(), (TFont { "MS Sans Serif", -10, clWindowText, 0 }));
+    const int tops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+    std::vector<table::Control> controls;
+    for (int i = 1; i <= 14; ++i)
+        controls.push_back({ .name = QString("Shape%1").arg(i), .bounds = { 26, tops[i - 1], 98, i == 2 ? 13 : 12 },
+            .figure = table::Figure {} });
+    const auto labelFont = [](int height) { return TFont { "MS Sans Serif", height, clWindowText, 0 }; };
+    controls.insert(controls.end(),
+        {
+            { .name = "Label_Anzahl", .bounds = { 65, 59, 14, 16 }, .caption = "14", .font = labelFont(-15),
+                .alignment = taCenter },
+            { .name = "Label_Status", .bounds = { 33, 26, 74, 20 }, .caption = "Sie ziehen", .font = labelFont(-16) },
+            { .name = "Button_Nehmen", .bounds = { 46, 390, 60, 20 }, .caption = "Nehmen", .tabOrder = 0 },
+            { .name = "Button_Neu", .bounds = { 46, 449, 60, 20 }, .caption = "Neu", .tabOrder = 1 },
+            { .name = "Button_Rechnerzug", .bounds = { 46, 416, 60, 20 }, .caption = "Rechner", .tabOrder = 2 },
+        });
+    return controls;
+}
+
+TEST_F(StickGameLayout, TheWindowIsBuiltAsTabled)
+{
+    table::ExpectBuiltAsTabled(*form, "stickgame", { .frame = { 758, 48, 192, 618 }, .caption = "Stabduell" }, Controls());
+}
+
+TEST_F(StickGameLayout, TheTestsReadTheLayoutAsBuilt)
+{
+    table::ExpectTestsReadTheLayoutAsBuilt(*form, "stickgame");
+}
+
+TEST_F(StickGameLayout, TheWindowIsPaintedInTheDesktopsButtonFace)
+{
     EXPECT_EQ(WidgetOf(*form)->palette().color(WidgetOf(*form)->backgroundRole()),
         QApplication::palette().color(QPalette::Window));
 }
 
-TEST_F(StickGameLayout, SticksStandInTheStoredColumnAsWhiteRectangles)
+TEST_F(StickGameLayout, EveryStickRunsTheMarkingHandler)
 {
-    for (int i = 1; i <= 14; ++i) {
-        SCOPED_TRACE("Shape" + std::to_string(i));
-        const TShape& stick = *form->FindComponentOf<TShape>("Shape" + QString::number(i));
-        EXPECT_EQ(BoundsOf(stick), BoundsOf(stickgame::StickBounds(i)));
-        EXPECT_EQ(WidgetBoundsOf(stick), BoundsOf(stick));
-        // One column, each stick below the one before.
-        if (i > 1) {
-            EXPECT_EQ(stick.Left(), StickAbove(i).Left());
-            EXPECT_GT(stick.Top(), StickAbove(i).Top() + StickAbove(i).Height());
-        }
-        EXPECT_EQ(stick.Shape(), stRectangle);
-        EXPECT_EQ(stick.Brush.Color(), clWhite);
-        EXPECT_EQ(stick.Pen.Color(), clBlack);
-        EXPECT_EQ(stick.Pen.Width(), 1);
-        EXPECT_TRUE(stick.Visible());
-        EXPECT_TRUE(stick.OnMouseDown.Names(&TForm1::Shape1MouseDown));
-    }
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_TRUE(form->FindComponentOf<TShape>("Shape" + QString::number(i))->OnMouseDown.Names(&TForm1::Shape1MouseDown))
+            << i;
 }
 
-TEST_F(StickGameLayout, ButtonsStandOneBelowAnotherAndStartEnabled)
+// A label is drawn in its own font and takes the size of its caption in it.
+TEST_F(StickGameLayout, LabelsAreDrawnInTheirOwnFontsAndFitTheirText)
 {
-    struct Row {
-        TButton* button;
-        const char* caption;
-    };
-    const TButton* above = nullptr;
-    for (const Row& row : { Row { form->Button_Nehmen, "Nehmen" }, Row { form->Button_Rechnerzug, "Rechner" },
-             Row { form->Button_Neu, "Neu" } }) {
-        SCOPED_TRACE(row.caption);
-        const Bounds stored = BoundsOf(StoredLayout::Of("stickgame")[row.button->Name()].bounds);
-        EXPECT_EQ(row.button->Caption(), row.caption);
-        EXPECT_EQ(BoundsOf(*row.button), stored);
-        EXPECT_EQ(WidgetBoundsOf(*row.button), stored);
-        EXPECT_TRUE(row.button->Enabled());
-        if (above) {
-            EXPECT_EQ(row.button->Left(), above->Left());
-            EXPECT_GT(row.button->Top(), above->Top() + above->Height());
-        }
-        above = row.button;
-    }
-}
-
-TEST_F(StickGameLayout, LabelsHaveTheirOwnFontsAndFitTheirText)
-{
-    struct Row {
-        TLabel* label;
-        const char* caption;
-        int fontHeight;
-        TAlignment alignment;
-    };
-    for (const Row& row : { Row { form->Label_Anzahl, "14", -15, taCenter },
-             Row { form->Label_Status, "Sie ziehen", -16, taLeftJustify } }) {
-        SCOPED_TRACE(row.caption);
-        EXPECT_EQ(row.label->Caption(), row.caption);
-        EXPECT_EQ(row.label->Alignment(), row.alignment);
-        EXPECT_EQ(row.label->Font(), (TFont { "MS Sans Serif", row.fontHeight, clWindowText, 0 }));
-        EXPECT_EQ(WidgetOf(*row.label)->font().pixelSize(), -row.fontHeight);
-        const QFontMetrics metrics(WidgetOf(*row.label)->font());
-        const QPoint corner = StoredLayout::Of("stickgame")[row.label->Name()].bounds.topLeft();
-        EXPECT_EQ(BoundsOf(*row.label),
-            (Bounds { corner.x(), corner.y(), metrics.horizontalAdvance(row.caption), metrics.height() }));
+    for (const TLabel* label : { form->Label_Anzahl, form->Label_Status }) {
+        SCOPED_TRACE(label->Name().toStdString());
+        const QFont drawn = WidgetOf(*label)->font();
+        EXPECT_EQ(drawn.pixelSize(), -label->Font().Height);
+        const QFontMetrics metrics(drawn);
+        EXPECT_EQ(QSize(label->Width(), label->Height()), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()));
+        EXPECT_EQ(WidgetOf(*label)->size(), QSize(label->Width(), label->Height()));
     }
 }
 

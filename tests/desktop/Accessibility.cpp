@@ -30,7 +30,7 @@ QDBusMessage Accessible::Call(const char* interface, const char* method, const Q
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service_, path_, interface, method);
     call.setArguments(arguments);
-    return bus_.call(call, QDBus::Block, 2000);
+    return bus_.call(call, QDBus::Block, kPatienceMs);
 }
 
 QVariant Accessible::Property(const char* interface, const char* name) const
@@ -144,8 +144,7 @@ AccessibilityBus::AccessibilityBus()
         [&] {
             sessionBus_.Process().waitForReadyRead(50);
             return sessionBus_.Process().canReadLine();
-        },
-        5000);
+        });
     sessionAddress_ = QString::fromLocal8Bit(sessionBus_.Process().readLine()).trimmed();
 
     QDBusConnection session = QDBusConnection::connectToBus(sessionAddress_, "e2e-session");
@@ -168,8 +167,7 @@ AccessibilityBus::AccessibilityBus()
                 QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
             address = reply.arguments().value(0).toString();
             return !address.isEmpty();
-        },
-        10000);
+        });
     if (address.isEmpty()) {
         HelperProcess::CheckAll();
         throw std::runtime_error("the accessibility bus did not come up");

@@ -15,10 +15,10 @@ void ExpectEveryProgramToSayWhenItsDisplayEnds(const std::function<std::unique_p
         QProcess program;
         program.setProcessEnvironment(display->Environment());
         program.start(QString(PROGRAMS_DIR "/%1/%1").arg(name), QStringList {});
-        ASSERT_TRUE(Eventually([&] { return display->Shows(program.processId()); }, 10000))
+        ASSERT_TRUE(Eventually([&] { return display->Shows(program.processId()); }))
             << program.readAllStandardError().toStdString();
         display->End();
-        ASSERT_TRUE(program.waitForFinished(5000)) << "it still runs 5 s after its display ended";
+        ASSERT_TRUE(program.waitForFinished(kPatienceMs)) << "it still runs " << kPatienceMs / 1000 << " s after its display ended";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "it crashed";
         EXPECT_EQ(program.exitCode(), 2);
         EXPECT_EQ(program.readAllStandardError().toStdString(),

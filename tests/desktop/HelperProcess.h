@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Eventually.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -23,7 +25,7 @@ public:
     // cannot start, dies first or is not ready in time.
     void Start(const QString& program, const QStringList& arguments,
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-        const std::function<bool()>& ready = {}, int timeoutMs = 10000);
+        const std::function<bool()>& ready = {}, int timeoutMs = kPatienceMs);
     void Stop();
 
     bool Running();

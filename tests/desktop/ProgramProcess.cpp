@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramProcess.h"
 
+#include "Eventually.h"
+
 #include <stdexcept>
 
 void ProgramProcess::Start(const QString& path, const QProcessEnvironment& environment)
@@ -31,7 +33,7 @@ QString ProgramProcess::Ending() const
 
 int ProgramProcess::ExitStatus()
 {
-    if (!process_.waitForFinished(5000))
+    if (!process_.waitForFinished(kPatienceMs))
         return -1;
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
 }

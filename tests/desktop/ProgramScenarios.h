@@ -12,9 +12,9 @@
 // and the second memo takes typing and the clipboard.
 void ExpectSixTicksARefusedSeventhTheListingAndTheMemos(Desktop& desktop);
 
-// stickgame: marks with every button, a refused third, unmarks; takes and the
-// computer's moves, to the player's loss with only "Neu" left pressable.
-void ExpectAGameToALoss(Desktop& desktop);
+// stickgame: a mark with every mouse button, an unmark, a take and the computer's move,
+// each shown alike on the screen and to a screen reader.
+void ExpectMousePlayToReachTheGame(Desktop& desktop);
 // stickgame: takes with the space key and clicks, to the player's win, and a new heap.
 void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop);
 // stickgame: a double click marks a stick and unmarks it again.

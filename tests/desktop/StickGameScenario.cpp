@@ -47,38 +47,29 @@ void StickGame::Press(const char* button)
     game->Click(at.x(), at.y());
 }
 
-void ExpectAGameToALoss(Desktop& desktop)
+void ExpectMousePlayToReachTheGame(Desktop& desktop)
 {
     StickGame play(desktop);
     EXPECT_EQ(play.window.Name(), "Stabduell");
     EXPECT_EQ(play.window.Role(), "frame");
     play.Expect("oooooooooooooo", "14 / Sie ziehen");
     EXPECT_EQ(play.ButtonsEnabled(), "Nehmen+ Neu+ Rechner+");
+    // Each kind of press once: every mouse button on a stick, then the two buttons. The
+    // game's rules are the headless tests'; here the screen and a screen reader must
+    // show what the press did, alike.
     struct Step {
         std::function<void()> act;
         const char* sticks;
         const char* said;
+        const char* buttons;
     };
     const Step steps[] = {
-        { [&] { play.Mark(1); }, "xooooooooooooo", "13 / Sie ziehen" },
-        { [&] { play.Mark(2, 3); }, "xxoooooooooooo", "12 / Sie ziehen" },
-        { [&] { play.Mark(3, 2); }, "xxoooooooooooo", "12 / Sie ziehen" },
-        { [&] { play.Mark(2, 2); }, "xooooooooooooo", "13 / Sie ziehen" },
-        { [&] { play.Mark(2); }, "xxoooooooooooo", "12 / Sie ziehen" },
-        { [&] { play.Nehmen(); }, "--oooooooooooo", "12 / Rechner zieht" },
-        { [&] { play.Rechner(); }, "----oooooooooo", "10 / Sie ziehen" },
-        { [&] { play.Mark(5); }, "----xooooooooo", "9 / Sie ziehen" },
-        { [&] { play.Nehmen(); }, "-----ooooooooo", "9 / Rechner zieht" },
-        { [&] { play.Rechner(); }, "-------ooooooo", "7 / Sie ziehen" },
-        { [&] { play.Mark(8); play.Mark(9); }, "-------xxooooo", "5 / Sie ziehen" },
-        { [&] { play.Nehmen(); }, "---------ooooo", "5 / Rechner zieht" },
-        { [&] { play.Rechner(); }, "----------oooo", "4 / Sie ziehen" },
-        { [&] { play.Mark(11); }, "----------xooo", "3 / Sie ziehen" },
-        { [&] { play.Nehmen(); }, "-----------ooo", "3 / Rechner zieht" },
-        { [&] { play.Rechner(); }, "-------------o", "1 / Sie ziehen" },
-        { [&] { play.Mark(14); }, "-------------x", "0 / Sie ziehen" },
-        { [&] { play.Nehmen(); }, "--------------", "0 / Sie haben verloren !" },
-        { [&] { play.Mark(14); }, "--------------", "0 / Sie haben verloren !" },
+        { [&] { play.Mark(1); }, "xooooooooooooo", "13 / Sie ziehen", "Nehmen+ Neu+ Rechner+" },
+        { [&] { play.Mark(2, 3); }, "xxoooooooooooo", "12 / Sie ziehen", "Nehmen+ Neu+ Rechner+" },
+        { [&] { play.Mark(2, 2); }, "xooooooooooooo", "13 / Sie ziehen", "Nehmen+ Neu+ Rechner+" },
+        { [&] { play.Mark(2); }, "xxoooooooooooo", "12 / Sie ziehen", "Nehmen+ Neu+ Rechner+" },
+        { [&] { play.Nehmen(); }, "--oooooooooooo", "12 / Rechner zieht", "Nehmen- Neu+ Rechner+" },
+        { [&] { play.Rechner(); }, "----oooooooooo", "10 / Sie ziehen", "Nehmen+ Neu+ Rechner-" },
     };
     int n = 0;
     for (const Step& step : steps) {
@@ -87,8 +78,8 @@ void ExpectAGameToALoss(Desktop& desktop)
         play.Expect(step.sticks, step.said);
         if (testing::Test::HasFatalFailure())
             return;
+        EXPECT_EQ(play.ButtonsEnabled(), step.buttons);
     }
-    EXPECT_EQ(play.ButtonsEnabled(), "Nehmen- Neu+ Rechner-");
     EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
 }
 

@@ -8,12 +8,13 @@
 #include <map>
 #include <stdexcept>
 
-const StoredLayout& StoredLayout::Of(const QString& program)
+const StoredLayout& StoredLayout::Of(QAnyStringView program)
 {
     static std::map<QString, StoredLayout> read;
-    auto found = read.find(program);
+    const QString name = program.toString();
+    auto found = read.find(name);
     if (found == read.end())
-        found = read.emplace(program, StoredLayout(program)).first;
+        found = read.emplace(name, StoredLayout(name)).first;
     return found->second;
 }
 
@@ -26,6 +27,7 @@ StoredLayout::StoredLayout(const QString& program)
     const QJsonObject window = QJsonDocument::fromJson(file.readAll()).object();
     frame_ = QSize(window.value("Width").toInt(), window.value("Height").toInt());
     corner_ = QPoint(window.value("Left").toInt(), window.value("Top").toInt());
+    textHeight_ = window.value("TextHeight").toInt();
     const QJsonArray controls = window.value("controls").toArray();
     for (const QJsonValue value : controls) {
         const QJsonObject control = value.toObject();

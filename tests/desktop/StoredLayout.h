@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAnyStringView>
 #include <QJsonObject>
 #include <QRect>
 #include <QString>
@@ -18,8 +19,10 @@ public:
         QString caption;
     };
 
-    // The layout of "tipcard", "stickgame" and so on; read once.
-    static const StoredLayout& Of(const QString& program);
+    // The layout of "tipcard", "stickgame" and so on, read once and kept for the whole
+    // run. The name is taken by value: a reference bound to a temporary name would read,
+    // to the compiler, as a result that may dangle with it.
+    static const StoredLayout& Of(QAnyStringView program);
 
     // The control of this name; throws when the layout has none.
     const Control& operator[](const QString& name) const;
@@ -28,6 +31,8 @@ public:
     QSize Frame() const { return frame_; }
     // The window's stored Left and Top: where the frame's corner stands on the screen.
     QPoint Corner() const { return corner_; }
+    // The window's stored TextHeight, which nothing shown keeps.
+    int TextHeight() const { return textHeight_; }
 
 private:
     explicit StoredLayout(const QString& program);
@@ -35,5 +40,6 @@ private:
     QString program_;
     QSize frame_;
     QPoint corner_;
+    int textHeight_ { 0 };
     std::vector<Control> controls_;
 };

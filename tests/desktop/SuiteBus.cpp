@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "SuiteBus.h"
 
+#include "RunWide.h"
+
 #include <stdexcept>
 
 namespace {
-AccessibilityBus* accessibility = nullptr;
+RunWide<AccessibilityBus> accessibility;
 }
 
 AccessibilityBus& A11y()
@@ -12,14 +14,19 @@ AccessibilityBus& A11y()
     return *accessibility;
 }
 
-void SetA11y(AccessibilityBus* bus)
+void MakeA11y()
 {
-    accessibility = bus;
+    accessibility.Make();
+}
+
+void DropA11y()
+{
+    accessibility.Drop();
 }
 
 Accessible AccessibleWindow(qint64 pid)
 {
-    std::optional<Accessible> window = accessibility->WindowOf(pid);
+    std::optional<Accessible> window = A11y().WindowOf(pid);
     if (!window)
         throw std::runtime_error("the program published no accessible window");
     return *window;

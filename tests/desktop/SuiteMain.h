@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "RunWide.h"
 #include "SuiteBus.h"
 
 #include <QCoreApplication>
@@ -8,19 +9,16 @@
 #include <gtest/gtest.h>
 
 // A suite's main: every test runs on one display server of this kind (an X server, a
-// compositor) and with one accessibility bus, both made once for the whole run;
-// `server` points at it meanwhile.
+// compositor) and with one accessibility bus, both made once for the whole run.
 template <class Server>
-int RunAllTests(int argc, char** argv, Server*& server)
+int RunAllTests(int argc, char** argv, RunWide<Server>& server)
 {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    Server running;
-    server = &running;
-    AccessibilityBus bus;
-    SetA11y(&bus);
+    server.Make();
+    MakeA11y();
     const int result = RUN_ALL_TESTS();
-    SetA11y(nullptr);
-    server = nullptr;
+    DropA11y();
+    server.Drop();
     return result;
 }

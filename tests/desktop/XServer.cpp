@@ -27,7 +27,7 @@ XServer::XServer()
     // -noreset keeps the key bindings added for the umlauts when a program exits. A
     // second, smaller screen stands beside the first, as a separate X screen (":n.1").
     name_ = StartXvfb(xvfb_, { "-screen", "0", "1280x1024x24", "-screen", "1", "800x600x24", "-noreset" });
-    if (!Eventually([&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; }, 10000))
+    if (!Eventually([&] { return (display_ = XOpenDisplay(name_.toLatin1())) != nullptr; }))
         throw std::runtime_error("cannot connect to Xvfb on " + name_.toStdString());
     // Losing the server ends the run; say why in one line instead of Xlib's.
     watchedServer = &xvfb_;
@@ -229,27 +229,26 @@ bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted
         return from + QPoint((to.x() - from.x()) * i / steps, (to.y() - from.y()) * i / steps);
     };
     int step = 0;
-    const bool started = Eventually(
-        [&] {
-            if (step < 4)
-                MoveTo(along(++step));
-            return SelectionOwned("XdndSelection");
-        },
-        5000);
+    const bool started = Eventually([&] {
+        if (step < 4)
+            MoveTo(along(++step));
+        return SelectionOwned("XdndSelection");
+    });
     if (!started) {
         Release(1);
         return false;
     }
     while (step < steps)
         MoveTo(along(++step));
-    // Over the target: small moves, each a new position for it to answer.
+    // Over the target: small moves, each a new position for it to answer. The source
+    // sends the target no position while it waits for the answer to the last one, and
+    // none again until the pointer moves; so each move gets a while to be answered
+    // before the next, however slowly the two programs run.
     int nudge = 1;
-    const bool taken = Eventually(
-        [&] {
-            MoveTo(to + QPoint(nudge = -nudge, 0));
-            return accepted();
-        },
-        5000);
+    const bool taken = Eventually([&] {
+        MoveTo(to + QPoint(nudge = -nudge, 0));
+        return Eventually(accepted, 500);
+    });
     Release(1);
     NoteLastClick(to);
     return taken;
@@ -332,7 +331,7 @@ void XServer::SetKeyboard(const char* layout, const char* variant, const char* o
     QProcess setxkbmap;
     setxkbmap.start("setxkbmap",
         { "-display", name_, "-layout", layout, "-variant", variant, "-option", "", "-option", options });
-    if (!setxkbmap.waitForFinished(10000) || setxkbmap.exitStatus() != QProcess::NormalExit || setxkbmap.exitCode() != 0)
+    if (!setxkbmap.waitForFinished(kPatienceMs) || setxkbmap.exitStatus() != QProcess::NormalExit || setxkbmap.exitCode() != 0)
         throw std::runtime_error(("setxkbmap " + QString(layout) + ' ' + variant + ": "
             + QString::fromLocal8Bit(setxkbmap.readAllStandardError()).trimmed()).toStdString());
     // Xlib keeps the keyboard map it read at the start; a new connection reads the new one.

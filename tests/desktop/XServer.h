@@ -48,8 +48,8 @@ public:
     void Press(int button) override;
     void Release(int button) override;
     // Drags with the left button from one point to another as a user does, and lets go
-    // once `accepted` holds (the target shows that it takes the drop) or after five
-    // seconds; says whether the drag started and `accepted` held.
+    // once `accepted` holds (the target shows that it takes the drop) or the wait for it
+    // runs out; says whether the drag started and `accepted` held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& accepted);
 
     // Keys by keysym, e.g. XK_Tab or XK_adiaeresis; modifiers as keysyms too. The key

@@ -13,7 +13,7 @@ Program::Program(XServer& x, const QString& path, const QProcessEnvironment& env
     if (!env.value("DISPLAY").startsWith(x.DisplayName() + '.'))
         env.insert("DISPLAY", x.DisplayName());
     process_.Start(path, env);
-    if (!Eventually([&] { return (window_ = x.WindowOf(Pid())) != 0; }, 10000)) {
+    if (!Eventually([&] { return (window_ = x.WindowOf(Pid())) != 0; })) {
         HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window");
     }
@@ -21,7 +21,7 @@ Program::Program(XServer& x, const QString& path, const QProcessEnvironment& env
     // The first frame is painted once the window's background shows (the suite reads
     // the first screen only).
     if (x.ScreenOf(window_) == 0)
-        Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); }, 5000);
+        Eventually([&] { return Pixel(1, 1) != QColor(Qt::black); });
 }
 
 QColor Program::Pixel(int x, int y)

@@ -51,7 +51,7 @@ TEST(StartMessages, ABadPlatformChoiceIsNamedWithItsReason)
         SCOPED_TRACE(std::string(platform) + (runtimeDir ? " with" : " without") + " a runtime folder");
         Started run({ { "QT_QPA_PLATFORM", platform }, { "XDG_RUNTIME_DIR", runtimeDir },
             { "QT_QPA_EGLFS_INTEGRATION", "eglfs_kms" }, { "QT_QPA_EGLFS_KMS_CONFIG", SOURCE_DIR "/tests/e2e/no-drm-device.json" } });
-        ASSERT_TRUE(run.process.waitForFinished(5000));
+        ASSERT_TRUE(run.process.waitForFinished(kPatienceMs));
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.process.exitCode(), 2);
         const std::string said = run.Said();
@@ -112,7 +112,7 @@ TEST(StartMessages, TheLineNamesTheCause)
     for (const auto& [cause, settings, said] : cases) {
         SCOPED_TRACE(cause);
         Started run(settings);
-        ASSERT_TRUE(run.process.waitForFinished(5000));
+        ASSERT_TRUE(run.process.waitForFinished(kPatienceMs));
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.process.exitCode(), 2);
         EXPECT_EQ(run.Said(), said);
@@ -131,10 +131,10 @@ TEST(StartMessages, QtsWarningsStayHidden)
         SCOPED_TRACE(settings[1].second ? settings[1].second : "no platform chosen");
         Started run({ settings[0], settings[1] });
         XWindow window = 0;
-        ASSERT_TRUE(Eventually([&] { return (window = X().WindowOf(run.process.processId())) != 0; }, 10000))
+        ASSERT_TRUE(Eventually([&] { return (window = X().WindowOf(run.process.processId())) != 0; }))
             << run.Said();
         X().Close(window);
-        ASSERT_TRUE(run.process.waitForFinished(5000));
+        ASSERT_TRUE(run.process.waitForFinished(kPatienceMs));
         EXPECT_EQ(run.process.exitCode(), 0);
         EXPECT_EQ(run.Said(), "");
     }

@@ -7,10 +7,10 @@
 
 namespace {
 
-TEST(StickGameE2E, AGameToALoss)
+TEST(StickGameE2E, MousePlayReachesTheGame)
 {
     XDesktop desktop;
-    ExpectAGameToALoss(desktop);
+    ExpectMousePlayToReachTheGame(desktop);
 }
 
 TEST(StickGameE2E, AGameToAWinWithTheKeyboardToo)

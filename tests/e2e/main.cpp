@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 namespace {
-XServer* server = nullptr;
+RunWide<XServer> server;
 }
 
 XServer& X()

@@ -75,7 +75,7 @@ namespace gui {
 
 bool WaitFor(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, 1000);
+    return QTest::qWaitFor(condition, 30000);
 }
 
 void Settle()

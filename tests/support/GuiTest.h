@@ -60,7 +60,8 @@ void PrintTo(const TMethod<Args...>& event, std::ostream* out)
 }
 
 namespace gui {
-// Lets events run until the condition holds or a second has passed; says whether it held.
+// Lets events run until the condition holds or 30 seconds have passed, long enough for
+// a busy machine; says whether it held.
 bool WaitFor(const std::function<bool()>& condition);
 // Runs every event already waiting, so that whatever an action set off has happened:
 // the way to check that an action changed nothing.

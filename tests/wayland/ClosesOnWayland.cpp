@@ -32,7 +32,7 @@ TEST(ClosesOnWayland, ABrokenLayoutStopsWithOneLine)
         QProcess broken;
         broken.setProcessEnvironment(env);
         broken.start(Built("tests/startup/broken_window"), QStringList {});
-        ASSERT_TRUE(broken.waitForFinished(5000)) << "run " << run << ": it did not end within 5 s";
+        ASSERT_TRUE(broken.waitForFinished(kPatienceMs)) << "run " << run << ": it did not end within " << kPatienceMs / 1000 << " s";
         EXPECT_EQ(broken.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(broken.exitCode(), 1);
         EXPECT_EQ(broken.readAllStandardError(), "broken/Form1.json: Button1.Colr: TButton has no property 'Colr'\n");

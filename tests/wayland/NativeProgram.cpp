@@ -16,7 +16,7 @@ NativeProgram::NativeProgram(Sway& sway, const QString& path, QProcessEnvironmen
     environment.insert("XDG_RUNTIME_DIR", runtime_.path());
     process_.Start(path, environment);
     std::optional<QRect> window;
-    if (!Eventually([&] { return (window = sway_.WindowOf(Pid())).has_value() || !process_.Running(); }, 10000)
+    if (!Eventually([&] { return (window = sway_.WindowOf(Pid())).has_value() || !process_.Running(); })
         || !window) {
         HelperProcess::CheckAll();
         throw std::runtime_error(path.toStdString() + " showed no window on Wayland; it " + Ending().toStdString());

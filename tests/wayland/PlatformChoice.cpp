@@ -65,8 +65,7 @@ TEST_F(PlatformChoice, AnXServerFirstThenTheCompositorAndTheUsersChoiceAlways)
                 onX = x->WindowOf(game.processId());
                 onWayland = Compositor().WindowOf(game.processId());
                 return onX || onWayland;
-            },
-            10000))
+            }))
             << "no window: " << game.readAllStandardError().toStdString();
         if (choice.shown == Shown::OnX) {
             ASSERT_TRUE(onX) << "it is on Wayland";
@@ -76,7 +75,7 @@ TEST_F(PlatformChoice, AnXServerFirstThenTheCompositorAndTheUsersChoiceAlways)
             ASSERT_TRUE(onWayland) << "it is on X";
             Compositor().Command(QString("[pid=%1] kill").arg(game.processId()));
         }
-        ASSERT_TRUE(game.waitForFinished(5000)) << "the close did not end it";
+        ASSERT_TRUE(game.waitForFinished(kPatienceMs)) << "the close did not end it";
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 0);
         EXPECT_EQ(game.readAllStandardError(), "");
@@ -103,7 +102,7 @@ TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
         QProcess game;
         game.setProcessEnvironment(env);
         game.start(Built("stickgame/stickgame"), QStringList {});
-        ASSERT_TRUE(game.waitForFinished(5000));
+        ASSERT_TRUE(game.waitForFinished(kPatienceMs));
         EXPECT_EQ(game.exitCode(), 2);
         EXPECT_EQ(game.readAllStandardError().toStdString(), std::string("stickgame: ") + said + "\n");
     }

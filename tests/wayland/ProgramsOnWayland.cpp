@@ -25,10 +25,10 @@ TEST(TipCardOnWayland, SixTicksARefusedSeventhTheListingAndTheMemos)
     ExpectSixTicksARefusedSeventhTheListingAndTheMemos(desktop);
 }
 
-TEST(StickGameOnWayland, AGameToALoss)
+TEST(StickGameOnWayland, MousePlayReachesTheGame)
 {
     SwayDesktop desktop;
-    ExpectAGameToALoss(desktop);
+    ExpectMousePlayToReachTheGame(desktop);
 }
 
 TEST(StickGameOnWayland, AGameToAWinWithTheKeyboardToo)

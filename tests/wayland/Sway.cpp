@@ -64,7 +64,7 @@ std::optional<QRect> FindWindow(const QJsonObject& node, qint64 pid)
 QByteArray ReadExactly(QLocalSocket& socket, qsizetype size, const char* silence)
 {
     while (socket.bytesAvailable() < size) {
-        if (!socket.waitForReadyRead(5000)) {
+        if (!socket.waitForReadyRead(kPatienceMs)) {
             HelperProcess::CheckAll();
             throw std::runtime_error(silence + (": " + socket.errorString().toStdString()));
         }
@@ -85,17 +85,26 @@ QProcessEnvironment ToolEnvironment(const QString& socket)
 
 }
 
+bool Listens(const QString& path)
+{
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    const bool connected = probe.waitForConnected(1000);
+    probe.abort();
+    return connected;
+}
+
 QByteArray RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
-    const bool ended = tool.waitForFinished(10000);
+    const bool ended = tool.waitForFinished(kPatienceMs);
     if (ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
         return tool.readAllStandardOutput();
     HelperProcess::CheckAll();
     const QString words = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed().section('\n', -1);
-    QString how = !ended                        ? "did not end in 10 s"
+    QString how = !ended                        ? QString("did not end in %1 s").arg(kPatienceMs / 1000)
         : tool.error() == QProcess::FailedToStart ? "could not start (" + tool.errorString() + ")"
                                                   : "exited with status " + QString::number(tool.exitCode());
     throw std::runtime_error((program + ' ' + arguments.join(' ') + ' ' + how + ": " + words).toStdString());
@@ -127,10 +136,10 @@ Sway::Sway()
     sway_.Start(program, arguments, env, [&] {
         socket_ = Find(runtime_.path(), "wayland-[0-9]");
         ipcSocket = Find(runtime_.path(), "sway-ipc.*.sock");
-        return !socket_.isEmpty() && !ipcSocket.isEmpty();
+        return !socket_.isEmpty() && !ipcSocket.isEmpty() && Listens(socket_) && Listens(ipcSocket);
     });
     ipc_.connectToServer(ipcSocket);
-    if (!ipc_.waitForConnected(5000))
+    if (!ipc_.waitForConnected(kPatienceMs))
         throw std::runtime_error("cannot talk to sway: " + ipc_.errorString().toStdString());
 
     // wayvnc gives the seat its virtual pointer and keyboard. wayvnc 0.8 makes them at
@@ -138,27 +147,28 @@ Sway::Sway()
     env.insert("WAYLAND_DISPLAY", socket_);
     const QString vncSocket = runtime_.filePath("vnc");
     const auto [vnc, vncArguments] = Unprivileged("wayvnc", { "--unix-socket", vncSocket });
-    vnc_.Start(vnc, vncArguments, env, [&] { return QFile::exists(vncSocket); });
-    ConnectViewer(vncSocket);
-    if (!Eventually(
-            [&] {
-                const QJsonArray seats = Ask(GetSeats).array();
-                return !seats.isEmpty() && seats.first()["capabilities"].toInt() == 3;
-            },
-            10000)) {
+    // wayvnc makes its socket's file before it listens on it: it is ready once it
+    // takes a connection.
+    vnc_.Start(vnc, vncArguments, env, [&] {
+        viewer_.abort();
+        viewer_.connectToServer(vncSocket);
+        return viewer_.waitForConnected(1000);
+    });
+    GreetAsViewer();
+    if (!Eventually([&] {
+            const QJsonArray seats = Ask(GetSeats).array();
+            return !seats.isEmpty() && seats.first()["capabilities"].toInt() == 3;
+        })) {
         HelperProcess::CheckAll();
-        throw std::runtime_error("wayvnc gave the seat no pointer and keyboard in 10 s");
+        throw std::runtime_error("wayvnc gave the seat no pointer and keyboard in " + std::to_string(kPatienceMs / 1000) + " s");
     }
 }
 
-void Sway::ConnectViewer(const QString& vncSocket)
+void Sway::GreetAsViewer()
 {
     // The least of the remote framebuffer protocol (RFC 6143) that makes a viewer:
     // version 3.8, no security, a shared session. The viewer asks for no pictures.
-    viewer_.connectToServer(vncSocket);
     const auto read = [&](qsizetype size) { return ReadExactly(viewer_, size, "wayvnc did not answer its viewer"); };
-    if (!viewer_.waitForConnected(5000))
-        throw std::runtime_error("cannot connect to wayvnc: " + viewer_.errorString().toStdString());
     if (!read(12).startsWith("RFB 003."))
         throw std::runtime_error("wayvnc does not speak RFB");
     viewer_.write("RFB 003.008\n");

@@ -63,7 +63,7 @@ public:
     void SetScale(int scale);
 
 private:
-    void ConnectViewer(const QString& vncSocket);
+    void GreetAsViewer();
 
     QTemporaryDir runtime_;
     QString socket_;
@@ -72,6 +72,10 @@ private:
     QLocalSocket ipc_;
     QLocalSocket viewer_;
 };
+
+// Whether a server takes connections on the Unix socket at this path: the socket's file
+// stands from the moment it is bound, before the server listens on it.
+bool Listens(const QString& path);
 
 // Runs a one-shot tool (grim, wtype) to its end; its output, or an exception with the
 // tool's own last words.

@@ -2,7 +2,6 @@
 #include "ShapeCycleReadings.h"
 #include "WaylandSuite.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 // The window's frame and scale on Wayland: the stored Width and Height are the outer
@@ -48,7 +47,7 @@ public:
         env.insert("HOME", runtime_.path());
         weston_.Start("weston",
             { "--backend=headless-backend.so", "--socket=wayland-weston", "--no-config", "--idle-time=0" }, env,
-            [&] { return QFile::exists(Socket()); });
+            [&] { return Listens(Socket()); });
     }
     QString Socket() const { return runtime_.filePath("wayland-weston"); }
 
@@ -91,8 +90,7 @@ TEST(FrameOnWayland, WhereEveryProgramDrawsItsFrameTheStoredSizeIsTheFrame)
                 program.waitForReadyRead(10);
                 log += program.readAll();
                 return LastWindowGeometry(log) == size;
-            },
-            5000))
+            }))
             << "its frame is " << LastWindowGeometry(log).width() << " by " << LastWindowGeometry(log).height();
         program.kill();
         program.waitForFinished();

@@ -4,7 +4,7 @@
 #include "SuiteMain.h"
 
 namespace {
-Sway* sway = nullptr;
+RunWide<Sway> sway;
 }
 
 Sway& Compositor()

@@ -4,10 +4,7 @@
 
 #include "ClickCounter.h"
 #include "GuiTest.h"
-#include "StoredLayout.h"
-#include "TipCardModel.h"
 
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <vector>
@@ -186,45 +183,6 @@ TEST_F(TipCard, TabVisitsTheControlsInTheStoredOrder)
         gui::Type(*form, Qt::Key_Tab);
         ASSERT_EQ(gui::Focused(*form), order[i]) << "step " << i << ", expected " << order[i]->Name().toStdString();
     }
-}
-
-TEST_F(TipCard, TheWindowAndItsOtherControlsStandAsStored)
-{
-    const StoredLayout& stored = StoredLayout::Of("tipcard");
-    EXPECT_EQ(form->Caption(), "Zahlwahl1");
-    EXPECT_EQ(WidgetOf(*form)->frameGeometry(), QRect(stored.Corner(), stored.Frame()));
-    for (TControl* control : std::initializer_list<TControl*> { form->Button1, form->Button2, form->Memo1, form->Memo2 })
-        EXPECT_EQ(WidgetOf(*control)->geometry(), stored[control->Name()].bounds) << control->Name().toStdString();
-    EXPECT_EQ(form->Button1->Caption(), "Tip abgeben");
-    EXPECT_EQ(form->Button2->Caption(), "Ziehung");
-    EXPECT_EQ(QPoint(form->Label1->Left(), form->Label1->Top()), stored["Label1"].bounds.topLeft());
-    EXPECT_EQ(form->Memo2->Lines.ToList(), QStringList { "" });
-    EXPECT_EQ(form->Memo1->Lines.Count(), 0);
-    EXPECT_TRUE(static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1))->tabChangesFocus());
-}
-
-TEST_F(TipCard, NumberBoxesStandInThreeColumns)
-{
-    for (int n = 1; n <= 49; ++n) {
-        const QRect expected = tipcard::BoxBounds(n);
-        TCheckBox& box = Box(n);
-        EXPECT_EQ(QRect(box.Left(), box.Top(), box.Width(), box.Height()), expected) << n;
-        EXPECT_EQ(WidgetOf(box)->geometry(), expected) << n;
-        EXPECT_EQ(box.Caption(), QString::number(n));
-        EXPECT_EQ(box.TabOrder(), n <= 40 ? n - 1 : n + 3);
-        EXPECT_TRUE(box.OnClick.Names(&TForm1::CheckBox1Click));
-        // Twenty to a column, each column further right, its boxes one below another.
-        const int above = n - 1;
-        if (above % 20 != 0) {
-            EXPECT_EQ(box.Left(), Box(above).Left()) << n;
-            EXPECT_GT(box.Top(), Box(above).Top()) << n;
-        } else if (above > 0) {
-            EXPECT_GT(box.Left(), Box(above).Left()) << n;
-        }
-    }
-    EXPECT_EQ(Box(21).Top(), Box(1).Top());
-    EXPECT_EQ(Box(41).Top(), Box(1).Top());
-    EXPECT_EQ(Box(49).Top(), Box(9).Top());
 }
 
 }

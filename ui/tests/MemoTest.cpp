@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "tipcard/Form1.h"
 #include "ui/WidgetOf.h"
 
-#include "ContextMenu.h"
 #include "GuiTest.h"
+#include "MemoWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,14 +19,9 @@
 
 namespace {
 
-// The tip card's first memo, 72 pixels wide: how it breaks pasted text, and its menu.
+// A memo 72 pixels wide, as the tip card's: how it breaks pasted text, and its menu.
 class Memo : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        gui::Show(*form);
-        edit()->setFocus();
-    }
 
     QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1)); }
 
@@ -54,7 +48,7 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
+    std::unique_ptr<TMemoWindow> form = std::make_unique<TMemoWindow>();
 };
 
 const QString kWords = QString("Zahl Wahl Tipp ").repeated(8);
@@ -95,7 +89,7 @@ TEST_F(Memo, OnceTheLongRunIsGoneWordsWrapWholeAgain)
 TEST_F(Memo, TheContextMenuIsGerman)
 {
     QStringList entries, keys;
-    ReadContextMenu(*form, [&](QMenu& menu) {
+    form->ReadContextMenu([&](QMenu& menu) {
         for (const QAction* action : menu.actions()) {
             if (action->isSeparator())
                 continue;
@@ -117,7 +111,7 @@ TEST_F(Memo, TheContextMenuIsGerman)
 TEST_F(Memo, TheContextMenuKeepsTheDesktopsFont)
 {
     QFont shown;
-    ReadContextMenu(*form, [&](QMenu& menu) { shown = menu.font(); });
+    form->ReadContextMenu([&](QMenu& menu) { shown = menu.font(); });
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     EXPECT_EQ(shown.family(), desktop.family());
     EXPECT_EQ(shown.pointSizeF(), desktop.pointSizeF());

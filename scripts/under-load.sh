@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# scripts/under-load.sh [RUNS] [CTEST ARGUMENTS...]: runs the whole suite RUNS times in a
+# row (3 by default) while a second build keeps the machine busy beside it, as on a
+# shared CI machine: the programs and the library rebuilt from scratch, over and over,
+# niced, into a tree of their own (build/under-load), with four compile jobs a core
+# (a load of about 8 on 2 cores). Prints each run's result and time; fails when a run did.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-3}
+shift || true
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+busy="$root/build/under-load"
+cmake -S "$root" -B "$busy" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+jobs=$(($(nproc) * 4))
+# In a session of its own, so that the whole loop and its compilers stop together.
+setsid bash -c "while true; do ninja -C '$busy' -t clean >/dev/null; nice ninja -C '$busy' -j$jobs >/dev/null 2>&1 || true; done" &
+load=$!
+trap 'kill -- -$load 2>/dev/null || true' EXIT
+
+failed=0
+cd "$root/build"
+for run in $(seq "$runs"); do
+    start=$(date +%s)
+    status=passed
+    ctest --output-on-failure -j2 "$@" >"$root/build/under-load-$run.log" 2>&1 || { status=FAILED; failed=1; }
+    echo "run $run of $runs: $status in $(($(date +%s) - start)) s (load $(cut -d' ' -f1-3 /proc/loadavg)); log build/under-load-$run.log"
+done
+exit $failed
