@@ -101,12 +101,15 @@ TEST(Shape, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
     const QColor highlight = canvas->palette().color(QPalette::Highlight);
     struct Pixel {
         int x, y;
-        QColor colour;
+        QColor unfocused, focused;
     };
-    for (const Pixel& p : { Pixel { 0, 0, Qt::black }, Pixel { 97, 12, Qt::black }, Pixel { 49, 0, Qt::black },
-             Pixel { 49, 1, highlight }, Pixel { 49, 2, highlight }, Pixel { 1, 6, highlight },
-             Pixel { 49, 3, Qt::red }, Pixel { 49, 6, Qt::red }, Pixel { 49, 9, Qt::red }, Pixel { 49, 11, highlight } })
-        EXPECT_EQ(focused.pixelColor(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
+    for (const Pixel& p : { Pixel { 0, 0, Qt::black, Qt::black }, Pixel { 97, 12, Qt::black, Qt::black },
+             Pixel { 49, 0, Qt::black, Qt::black }, Pixel { 49, 1, Qt::red, highlight }, Pixel { 49, 2, Qt::red, highlight },
+             Pixel { 1, 6, Qt::red, highlight }, Pixel { 49, 3, Qt::red, Qt::red }, Pixel { 49, 6, Qt::red, Qt::red },
+             Pixel { 49, 9, Qt::red, Qt::red }, Pixel { 49, 11, Qt::red, highlight } }) {
+        EXPECT_EQ(before.pixelColor(p.x, p.y), p.unfocused) << "unfocused, at " << p.x << ", " << p.y;
+        EXPECT_EQ(focused.pixelColor(p.x, p.y), p.focused) << "focused, at " << p.x << ", " << p.y;
+    }
     WidgetOf(*button)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(canvas->grab().toImage(), before);
 }
