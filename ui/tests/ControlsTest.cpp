@@ -48,19 +48,30 @@ struct TPresses : TObject {
     void MouseDown(TObject*, TMouseButton, TShiftState, int, int) { ++count; }
 };
 
+// A window with a button and, beside it, a stick-sized figure that answers presses;
+// the focus on the button.
+class FigureBesideAButton : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        button->SetParent(&form);
+        figure->SetParent(&form);
+        figure->SetBounds(100, 10, 98, 13);
+        figure->OnMouseDown = TMouseEvent(&presses, &TPresses::MouseDown);
+        gui::Show(form);
+        WidgetOf(*button)->setFocus();
+    }
+
+    TForm form { nullptr };
+    TButton* button = new TButton(&form);
+    TShape* figure = new TShape(&form);
+    TPresses presses;
+};
+
 // A figure with a mouse handler is in the Tab chain; the mouse gives it no focus, and
 // without a handler Tab passes it by.
-TEST(Shape, TabReachesAFigureOnlyWhileItAnswersTheMouse)
+TEST_F(FigureBesideAButton, TabReachesTheFigureOnlyWhileItAnswersTheMouse)
 {
-    TForm form(nullptr);
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
-    auto* figure = new TShape(&form);
-    figure->SetParent(&form);
-    figure->SetBounds(100, 10, 65, 65);
-    gui::Show(form);
-    WidgetOf(*button)->setFocus();
-    TPresses presses;
     const TMouseEvent handler(&presses, &TPresses::MouseDown);
     struct Step {
         TMouseEvent handler;
@@ -82,18 +93,9 @@ TEST(Shape, TabReachesAFigureOnlyWhileItAnswersTheMouse)
 
 // Focused, a figure shows a ring in the highlight colour on its fill, inside the outline;
 // the fill still shows in the middle, and once the focus leaves every pixel is as before.
-TEST(Shape, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
+TEST_F(FigureBesideAButton, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
 {
-    TForm form(nullptr);
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
-    auto* figure = new TShape(&form);
-    figure->SetParent(&form);
-    figure->SetBounds(100, 10, 98, 13);
     figure->Brush.SetColor(clRed);
-    TPresses presses;
-    figure->OnMouseDown = TMouseEvent(&presses, &TPresses::MouseDown);
-    gui::Show(form);
     QWidget* canvas = WidgetOf(*figure);
     const QImage before = canvas->grab().toImage();
     canvas->setFocus(Qt::TabFocusReason);
@@ -116,15 +118,8 @@ TEST(Shape, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
 
 // Space, Return and the keypad's Enter press the focused figure once each, as the left
 // button does at its centre; a held key presses once; with Ctrl or Alt nothing.
-TEST(Shape, SpaceReturnAndEnterPressTheFocusedFigure)
+TEST_F(FigureBesideAButton, SpaceReturnAndEnterPressTheFocusedFigure)
 {
-    TForm form(nullptr);
-    auto* figure = new TShape(&form);
-    figure->SetParent(&form);
-    figure->SetBounds(10, 10, 98, 13);
-    TPresses presses;
-    figure->OnMouseDown = TMouseEvent(&presses, &TPresses::MouseDown);
-    gui::Show(form);
     WidgetOf(*figure)->setFocus(Qt::TabFocusReason);
     struct Key {
         Qt::Key key;
