@@ -73,7 +73,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && !actionNames().isEmpty())
-            shape_.MouseDown(mbLeft, ssLeft, shape_.Width() / 2, shape_.Height() / 2);
+            shape_.Press();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "Button.h"
+#include "DesktopEntryName.h"
 #include "DisplayConnection.h"
 #include "KeyComposer.h"
 #include "LayoutReader.h"
@@ -41,6 +42,11 @@ protected:
     void showEvent(QShowEvent*) override
     {
         windowHandle()->installEventFilter(this);
+        // Before the window is mapped, so that the window manager reads it at once.
+        if (!entryNamed_) {
+            NameDesktopEntry(*windowHandle());
+            entryNamed_ = true;
+        }
         FitFrame();
     }
     void moveEvent(QMoveEvent*) override { FitFrame(); }
@@ -114,6 +120,7 @@ private:
     TForm& form_;
     KeyComposer composer_;
     bool userSized_ { false };
+    bool entryNamed_ { false };
     std::array<QSize, 4> asked_;
 };
 

@@ -15,7 +15,8 @@
 #define FIELD(name) Field(#name, name)
 
 // A main window. Left, Top, Width and Height are its outer frame on the screen; the
-// client area is what the desktop's decorations leave. Where that place would be
+// client area is what the desktop's decorations leave. (A Wayland compositor that draws
+// the frame itself does not tell its size: there the stored size is the client area.) Where that place would be
 // partly off the screen, the window stands moved just enough to be whole. A window
 // class lists its fields and handlers, then loads its stored layout, which creates
 // the controls, wires their events by handler name and runs OnCreate.

@@ -5,6 +5,7 @@
 #include "WidgetOf.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,15 +101,25 @@ protected:
         const QTransform toScreen = painter.deviceTransform();
         const QRectF screenOuter = OnPixels(toScreen.mapRect(outer));
         const qreal ring = std::max(1.0, std::round(pen * devicePixelRatioF()));
-        const QRectF screenInner = screenOuter.adjusted(ring, ring, -ring, -ring);
+        QRectF screenInner = screenOuter.adjusted(ring, ring, -ring, -ring);
         const QTransform fromScreen = toScreen.inverted();
         const qreal corner = f.Corner / 2.0;
+        qreal innerCorner = std::max(0.0, corner - pen);
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQColor(shape_.Pen.Color(), palette()));
         painter.drawPath(Outline(fromScreen.mapRect(screenOuter), corner));
+        if (screenInner.isValid() && hasFocus()) {
+            // The focus ring lies on the fill, so that the outline and the figure's
+            // bounds stay as they are; the fill's colour still shows inside it.
+            painter.setBrush(palette().color(QPalette::Highlight));
+            painter.drawPath(Outline(fromScreen.mapRect(screenInner), innerCorner));
+            const qreal focusRing = std::max(1.0, std::round(kFocusRing * devicePixelRatioF()));
+            screenInner.adjust(focusRing, focusRing, -focusRing, -focusRing);
+            innerCorner = std::max(0.0, innerCorner - kFocusRing);
+        }
         if (screenInner.isValid()) {
             painter.setBrush(ToQColor(shape_.Brush.Color(), palette()));
-            painter.drawPath(Outline(fromScreen.mapRect(screenInner), std::max(0.0, corner - pen)));
+            painter.drawPath(Outline(fromScreen.mapRect(screenInner), innerCorner));
         }
     }
 
@@ -154,7 +165,48 @@ protected:
         shape_.MouseDown(ButtonOf(event->button()), shift, at.x(), at.y());
     }
 
+    // Space, Return and the keypad's Enter press the figure as a click would; a key
+    // held down presses once, as a mouse button held down does. Other keys, the
+    // accelerator letters among them, go on to the window.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        switch (plain ? event->key() : Qt::Key_unknown) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat())
+                shape_.Press();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            FocusNeighbour(false);
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            FocusNeighbour(true);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
 private:
+    static constexpr qreal kFocusRing = 2;
+
+    // The nearest figure before or after this one in the focus chain that takes the
+    // focus now (hidden and disabled ones do not); the chain's ends do not wrap round.
+    void FocusNeighbour(bool next)
+    {
+        const auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+        for (QWidget* w = step(this); w != this && w != window(); w = step(w)) {
+            if (dynamic_cast<Canvas*>(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return;
+            }
+        }
+    }
+
     static TMouseButton ButtonOf(Qt::MouseButton button)
     {
         switch (button) {
@@ -177,6 +229,7 @@ TShape::TShape(TComponent* owner)
         QAccessible::updateAccessibility(&changed);
     })
     , Pen([this] { WidgetOf(*this)->update(); })
+    , OnMouseDown([this] { WidgetOf(*this)->setFocusPolicy(OnMouseDown ? Qt::TabFocus : Qt::NoFocus); })
 {
     SetBounds(0, 0, 65, 65);
 }
@@ -205,6 +258,11 @@ void TShape::SetFillMeaning(TColor color, const QString& meaning)
 void TShape::MouseDown(TMouseButton button, TShiftState shift, int X, int Y)
 {
     OnMouseDown(this, button, shift, X, Y);
+}
+
+void TShape::Press()
+{
+    MouseDown(mbLeft, ssLeft, Width() / 2, Height() / 2);
 }
 
 const PropertyTable& TShape::StoredProperties() const

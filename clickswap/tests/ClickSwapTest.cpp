@@ -50,6 +50,34 @@ TEST_F(ClickSwap, ErzeugeMakesOneWhiteFigureAtTheCornerAndGreysItself)
     EXPECT_EQ(Figures(), 1);
 }
 
+// By keyboard alone: Return presses "&Erzeuge", which has the first focus and, greyed,
+// hands it on to "&Ändern"; Tab goes on to the figure, which space, Return and Enter
+// press as a click does; the accelerators still work while the figure has the focus.
+TEST_F(ClickSwap, TheKeyboardAloneMakesThePressesAndSwapsTheFigure)
+{
+    ASSERT_EQ(gui::Focused(*form), form->Button1);
+    gui::Type(*form, Qt::Key_Return);
+    ASSERT_EQ(Figures(), 1);
+    EXPECT_EQ(gui::Focused(*form), form->Button2);
+    gui::Type(*form, Qt::Key_Tab);
+    EXPECT_EQ(gui::Focused(*form), CreatedShape);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        TColor colour;
+    };
+    for (const Key& k : { Key { Qt::Key_Space, {}, " ", clBlue }, Key { Qt::Key_Return, {}, "\r", clRed },
+             Key { Qt::Key_Adiaeresis, {}, "ä", clRed }, Key { Qt::Key_Enter, Qt::KeypadModifier, "\r", clLime },
+             Key { Qt::Key_Space, {}, " ", clNavy } }) {
+        gui::Type(*form, k.key, k.modifiers, QString::fromUtf8(k.text));
+        EXPECT_EQ(CreatedShape->Brush.Color(), k.colour) << "after key " << k.key;
+        EXPECT_EQ(gui::Focused(*form), CreatedShape);
+    }
+    gui::Type(*form, Qt::Key_Tab);
+    EXPECT_EQ(gui::Focused(*form), form->Button2);
+}
+
 TEST_F(ClickSwap, AendernBeforeErzeugeDoesNothing)
 {
     Play("AA");

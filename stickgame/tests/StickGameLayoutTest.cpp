@@ -88,10 +88,15 @@ TEST_F(StickGameLayout, MissingFaceIsReplacedByAFreeSans)
     EXPECT_TRUE(used.family() == "MS Sans Serif" || used.family() == "Liberation Sans") << used.family().toStdString();
 }
 
-TEST_F(StickGameLayout, FocusStartsOnNehmenAndTabRunsNehmenNeuRechner)
+// The buttons in their stored order, then the sticks in heap order, and round again.
+TEST_F(StickGameLayout, FocusStartsOnNehmenAndTabRunsNehmenNeuRechnerThenTheSticks)
 {
     EXPECT_EQ(gui::Focused(*form), form->Button_Nehmen);
-    for (TControl* next : std::initializer_list<TControl*> { form->Button_Neu, form->Button_Rechnerzug, form->Button_Nehmen }) {
+    std::vector<TControl*> chain { form->Button_Neu, form->Button_Rechnerzug };
+    for (int i = 1; i <= 14; ++i)
+        chain.push_back(form->FindComponentOf<TShape>("Shape" + QString::number(i)));
+    chain.push_back(form->Button_Nehmen);
+    for (TControl* next : chain) {
         gui::Type(*form, Qt::Key_Tab);
         EXPECT_EQ(gui::Focused(*form), next) << next->Name().toStdString();
     }

@@ -4,6 +4,7 @@
 
 #include "GuiTest.h"
 
+#include <QKeySequence>
 #include <QStringList>
 
 #include <set>
@@ -185,6 +186,87 @@ TEST_F(StickGame, TakenSticksLeaveGapsThatTakeNoPresses)
     EXPECT_TRUE(WidgetOf(Stick(4))->isVisible());
     gui::PressAt(*form, wasThird);
     EXPECT_EQ(State(), (Game { "-o-ooooooooooo", true, false, "12", "Sie ziehen" }));
+}
+
+// Tab passes over taken sticks and the greyed "Rechner".
+TEST_F(StickGame, TabRunsThroughTheSticksLeftOnly)
+{
+    Play("m1 m2 N R m3");
+    WidgetOf(*form->Button_Nehmen)->setFocus();
+    QStringList chain;
+    for (int i = 0; i < 12; ++i) {
+        gui::Type(*form, Qt::Key_Tab);
+        chain << (gui::Focused(*form) ? gui::Focused(*form)->Name() : "nothing");
+    }
+    QStringList expected { "Button_Neu" };
+    for (int i = 5; i <= 14; ++i)
+        expected << "Shape" + QString::number(i);
+    EXPECT_EQ(chain, expected << "Button_Nehmen");
+}
+
+TEST_F(StickGame, AClickOnAStickLeavesTheFocusWhereItIs)
+{
+    Play("m3");
+    EXPECT_EQ(gui::Focused(*form), form->Button_Nehmen);
+}
+
+// Keys typed from the opening, where "Nehmen" has the focus: which control has the focus
+// after each, and the sticks.
+struct KeyStep {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* focus;
+    const char* sticks;
+};
+
+TEST_F(StickGame, TheKeysMoveAmongTheSticksAndMarkThem)
+{
+    const KeyStep steps[] = {
+        { Qt::Key_Tab, {}, "Button_Neu", "oooooooooooooo" },
+        { Qt::Key_Tab, {}, "Button_Rechnerzug", "oooooooooooooo" },
+        { Qt::Key_Tab, {}, "Shape1", "oooooooooooooo" },
+        { Qt::Key_Space, {}, "Shape1", "xooooooooooooo" },
+        { Qt::Key_Up, {}, "Shape1", "xooooooooooooo" },
+        { Qt::Key_Down, {}, "Shape2", "xooooooooooooo" },
+        { Qt::Key_Return, {}, "Shape2", "xxoooooooooooo" },
+        { Qt::Key_Right, {}, "Shape3", "xxoooooooooooo" },
+        { Qt::Key_Space, {}, "Shape3", "xxoooooooooooo" },
+        { Qt::Key_Left, {}, "Shape2", "xxoooooooooooo" },
+        { Qt::Key_Enter, Qt::KeypadModifier, "Shape2", "xooooooooooooo" },
+        { Qt::Key_Down, {}, "Shape3", "xooooooooooooo" },
+        { Qt::Key_Return, Qt::ControlModifier, "Shape3", "xooooooooooooo" },
+        { Qt::Key_Space, Qt::AltModifier, "Shape3", "xooooooooooooo" },
+        { Qt::Key_Backtab, Qt::ShiftModifier, "Shape2", "xooooooooooooo" },
+    };
+    for (const KeyStep& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
+        gui::Type(*form, step.key, step.modifiers);
+        ASSERT_NE(gui::Focused(*form), nullptr);
+        EXPECT_EQ(gui::Focused(*form)->Name(), step.focus);
+        EXPECT_EQ(State().sticks, step.sticks);
+    }
+}
+
+// The arrows skip taken sticks and stop at the heap's ends: from the top stick up, from
+// the bottom one down, the focus stays.
+TEST_F(StickGame, TheArrowsSkipTakenSticksAndStopAtTheEnds)
+{
+    Play("m2 m5 N R");
+    ASSERT_EQ(State().sticks, "---o-ooooooooo");
+    WidgetOf(Stick(4))->setFocus(Qt::TabFocusReason);
+    struct Arrow {
+        Qt::Key key;
+        const char* focus;
+    };
+    for (const Arrow& arrow : { Arrow { Qt::Key_Up, "Shape4" }, Arrow { Qt::Key_Down, "Shape6" },
+             Arrow { Qt::Key_Left, "Shape4" }, Arrow { Qt::Key_Right, "Shape6" } }) {
+        gui::Type(*form, arrow.key);
+        ASSERT_NE(gui::Focused(*form), nullptr);
+        EXPECT_EQ(gui::Focused(*form)->Name(), arrow.focus) << "after key " << arrow.key;
+    }
+    WidgetOf(Stick(14))->setFocus(Qt::TabFocusReason);
+    gui::Type(*form, Qt::Key_Down);
+    EXPECT_EQ(gui::Focused(*form), &Stick(14));
 }
 
 }

@@ -115,3 +115,41 @@ void ExpectAltEAndCapitalEToCreateToo(Desktop& desktop)
         EXPECT_EQ(play.swap->Close(), 0) << play.swap->Ending().toStdString();
     }
 }
+
+void ExpectTheFigureMadeAndPressedByTheKeyboardAlone(Desktop& desktop)
+{
+    ClickSwap play(desktop);
+    ProgramWindow& swap = *play.swap;
+    // "&Erzeuge" has the first focus; greyed, it hands the focus on to "&Ändern".
+    swap.Key(XK_Return);
+    ASSERT_TRUE(play.Shows(kWhite));
+    swap.Key(XK_Tab);
+    const auto figureFocused = [&] {
+        const std::vector<Accessible> figures = AccessibleWindow(swap.Pid()).ChildrenWithRole("graphic");
+        return figures.size() == 1 && figures[0].Is(State::Focused);
+    };
+    EXPECT_TRUE(Eventually(figureFocused));
+    struct Step {
+        quint32 key;
+        QColor shown;
+        const char* said;
+    };
+    // "ä" presses "&Ändern" while the figure has the focus; the colour changes only with
+    // the next press.
+    for (const Step& step : { Step { XK_space, kBlue, "blau" }, Step { XK_Return, kRed, "rot" },
+             Step { XK_adiaeresis, kRed, "rot" }, Step { XK_KP_Enter, kLime, "hellgrün" },
+             Step { XK_space, kNavy, "marineblau" } }) {
+        swap.Key(step.key);
+        ASSERT_TRUE(play.Shows(step.shown)) << "after key " << step.key;
+        EXPECT_TRUE(play.Says(step.said));
+    }
+    EXPECT_TRUE(figureFocused());
+    // Tab goes round to "&Ändern", whose Return swaps the colours back; and to the figure.
+    swap.Key(XK_Tab);
+    swap.Key(XK_Return);
+    swap.Key(XK_Tab);
+    ASSERT_TRUE(Eventually(figureFocused));
+    swap.Key(XK_space);
+    ASSERT_TRUE(play.Shows(kBlue));
+    EXPECT_EQ(swap.Close(), 0) << swap.Ending().toStdString();
+}

@@ -17,6 +17,11 @@ void ExpectSixTicksARefusedSeventhTheListingAndTheMemos(Desktop& desktop);
 void ExpectMousePlayToReachTheGame(Desktop& desktop);
 // stickgame: takes with the space key and clicks, to the player's win, and a new heap.
 void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop);
+// stickgame: whole games by the keyboard alone, to a loss and to a win: Tab reaches the
+// sticks in heap order after the buttons, the arrows move among them, space, Return and
+// Enter mark them, and a screen reader reads where the focus is.
+void ExpectAGameToALossByTheKeyboardAlone(Desktop& desktop);
+void ExpectAGameToAWinByTheKeyboardAlone(Desktop& desktop);
 // stickgame: a double click marks a stick and unmarks it again.
 void ExpectADoubleClickToMarkAndUnmark(Desktop& desktop);
 
@@ -28,5 +33,8 @@ void ExpectTwelvePressesToGoTwiceRound(Desktop& desktop);
 // every button's press, lime and navy once changed, and back; the accelerators in
 // either case, with or without Alt; a screen reader tells the colour.
 void ExpectCreateColourSwapAndSwapBack(Desktop& desktop);
+// clickswap: by the keyboard alone, "&Erzeuge" makes the figure, Tab reaches it, space,
+// Return and Enter press it, and "&Ändern" swaps its colours while it has the focus.
+void ExpectTheFigureMadeAndPressedByTheKeyboardAlone(Desktop& desktop);
 // clickswap: "&Erzeuge" by Alt+e, Shift+e and a typed capital E.
 void ExpectAltEAndCapitalEToCreateToo(Desktop& desktop);

@@ -23,6 +23,13 @@ public:
     // Whether each button is enabled, by name: "Nehmen+ Neu+ Rechner+".
     QString ButtonsEnabled() const;
 
+    // Keys typed one after another, by letter: T Tab, B Shift+Tab, s space, r Return,
+    // e the keypad's Enter, u Up, d Down.
+    void Keys(const char* keys);
+    // The name of the control that has the keyboard focus, as a screen reader reads it
+    // ("Nehmen", "Shape5"); empty where none has it.
+    QString Focused() const;
+
     void Mark(int i, int button = 1) { game->Click(stickgame::Stick(i).x(), stickgame::Stick(i).y(), button); }
     void Nehmen() { Press("Button_Nehmen"); }
     void Rechner() { Press("Button_Rechnerzug"); }

@@ -41,6 +41,31 @@ QString StickGame::ButtonsEnabled() const
     return enabled.trimmed();
 }
 
+void StickGame::Keys(const char* keys)
+{
+    for (const char* key = keys; *key; ++key) {
+        switch (*key) {
+        case 'T': game->Key(XK_Tab); break;
+        case 'B': game->Key(XK_Tab, { XK_Shift_L }); break;
+        case 's': game->Key(XK_space); break;
+        case 'r': game->Key(XK_Return); break;
+        case 'e': game->Key(XK_KP_Enter); break;
+        case 'u': game->Key(XK_Up); break;
+        case 'd': game->Key(XK_Down); break;
+        default: ADD_FAILURE() << "no key '" << *key << "'";
+        }
+    }
+}
+
+QString StickGame::Focused() const
+{
+    for (const Accessible& control : window.Children()) {
+        if (control.Is(State::Focused))
+            return control.Name();
+    }
+    return {};
+}
+
 void StickGame::Press(const char* button)
 {
     const QPoint at = StoredLayout::Of("stickgame")[button].bounds.center();
@@ -124,5 +149,95 @@ void ExpectADoubleClickToMarkAndUnmark(Desktop& desktop)
     // The take takes the one stick marked, not the one the double click left unmarked.
     play.Nehmen();
     play.Expect("ooooo-oooooooo", "13 / Rechner zieht");
+    EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
+}
+
+namespace {
+
+// Keys typed, then where the focus is and what the game shows.
+struct KeyStep {
+    const char* keys;
+    const char* focus;
+    const char* sticks;
+    const char* said;
+};
+
+void PlayByKeys(StickGame& play, std::initializer_list<KeyStep> steps)
+{
+    play.Expect("oooooooooooooo", "14 / Sie ziehen");
+    int n = 0;
+    for (const KeyStep& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(n++) + ", keys " + step.keys);
+        play.Keys(step.keys);
+        play.Expect(step.sticks, step.said);
+        ASSERT_TRUE(Eventually([&] { return play.Focused() == step.focus; }))
+            << "the focus is on " << play.Focused().toStdString();
+    }
+}
+
+}
+
+// After a take the greyed "Nehmen" hands the focus on to "Neu"; after the computer's move
+// the greyed "Rechner" hands it on to the top stick left. From the top stick, Shift+Tab
+// goes back past the greyed "Rechner" to "Neu" and "Nehmen".
+void ExpectAGameToALossByTheKeyboardAlone(Desktop& desktop)
+{
+    StickGame play(desktop);
+    PlayByKeys(play,
+        {
+            { "TTT", "Shape1", "oooooooooooooo", "14 / Sie ziehen" },
+            { "s", "Shape1", "xooooooooooooo", "13 / Sie ziehen" },
+            { "dr", "Shape2", "xxoooooooooooo", "12 / Sie ziehen" },
+            { "ds", "Shape3", "xxoooooooooooo", "12 / Sie ziehen" },
+            { "uus", "Shape1", "oxoooooooooooo", "13 / Sie ziehen" },
+            { "e", "Shape1", "xxoooooooooooo", "12 / Sie ziehen" },
+            { "BBB", "Nehmen", "xxoooooooooooo", "12 / Sie ziehen" },
+            { "s", "Neu", "--oooooooooooo", "12 / Rechner zieht" },
+            { "Tr", "Shape5", "----oooooooooo", "10 / Sie ziehen" },
+            { "sBB", "Nehmen", "----xooooooooo", "9 / Sie ziehen" },
+            { "r", "Neu", "-----ooooooooo", "9 / Rechner zieht" },
+            { "Te", "Shape8", "-------ooooooo", "7 / Sie ziehen" },
+            { "sds", "Shape9", "-------xxooooo", "5 / Sie ziehen" },
+            { "BBBr", "Neu", "---------ooooo", "5 / Rechner zieht" },
+            { "Ts", "Shape11", "----------oooo", "4 / Sie ziehen" },
+            { "sBBs", "Neu", "-----------ooo", "3 / Rechner zieht" },
+            { "Tr", "Shape14", "-------------o", "1 / Sie ziehen" },
+            { "sBBr", "Neu", "--------------", "0 / Sie haben verloren !" },
+            // Only "Neu" is left to take the focus.
+            { "T", "Neu", "--------------", "0 / Sie haben verloren !" },
+        });
+    EXPECT_EQ(play.ButtonsEnabled(), "Nehmen- Neu+ Rechner-");
+    EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
+}
+
+void ExpectAGameToAWinByTheKeyboardAlone(Desktop& desktop)
+{
+    StickGame play(desktop);
+    PlayByKeys(play,
+        {
+            { "TTTs", "Shape1", "xooooooooooooo", "13 / Sie ziehen" },
+            { "BBBs", "Neu", "-ooooooooooooo", "13 / Rechner zieht" },
+            { "Ts", "Shape3", "--oooooooooooo", "12 / Sie ziehen" },
+            { "sdr", "Shape4", "--xxoooooooooo", "10 / Sie ziehen" },
+            { "BBBe", "Neu", "----oooooooooo", "10 / Rechner zieht" },
+            { "Tr", "Shape6", "-----ooooooooo", "9 / Sie ziehen" },
+            { "sds", "Shape7", "-----xxooooooo", "7 / Sie ziehen" },
+            { "BBBs", "Neu", "-------ooooooo", "7 / Rechner zieht" },
+            { "Ts", "Shape9", "--------oooooo", "6 / Sie ziehen" },
+            { "dsus", "Shape9", "--------xxoooo", "4 / Sie ziehen" },
+            { "BBr", "Neu", "----------oooo", "4 / Rechner zieht" },
+            { "Ts", "Shape12", "-----------ooo", "3 / Sie ziehen" },
+            { "sds", "Shape13", "-----------xxo", "1 / Sie ziehen" },
+            { "BBBs", "Neu", "-------------o", "1 / Rechner zieht" },
+            { "Ts", "Neu", "--------------", "0 / Sie haben gewonnen !" },
+        });
+    if (testing::Test::HasFatalFailure())
+        return;
+    // "Neu" deals a new heap; the greyed "Rechner" lets Tab go on to its top stick.
+    play.Keys("s");
+    EXPECT_TRUE(Eventually([&] { return play.Sticks().startsWith("oooooooooo") && !play.Sticks().contains('x'); }))
+        << play.Sticks().toStdString();
+    play.Keys("T");
+    EXPECT_TRUE(Eventually([&] { return play.Focused() == "Shape1"; })) << play.Focused().toStdString();
     EXPECT_EQ(play.game->Close(), 0) << play.game->Ending().toStdString();
 }

@@ -19,6 +19,12 @@ TEST(ClickSwapE2E, AltEAndCapitalECreateToo)
     ExpectAltEAndCapitalEToCreateToo(desktop);
 }
 
+TEST(ClickSwapE2E, TheFigureMadeAndPressedByTheKeyboardAlone)
+{
+    XDesktop desktop;
+    ExpectTheFigureMadeAndPressedByTheKeyboardAlone(desktop);
+}
+
 TEST(ClickSwapE2E, AScreenReaderNamesAndPressesTheFigure)
 {
     auto swap = Start("clickswap");

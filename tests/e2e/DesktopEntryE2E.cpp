@@ -15,10 +15,12 @@
 
 namespace {
 
-// What a task bar reads of a top-level window: its class and its icons.
+// What a task bar reads of a top-level window: its class, the menu entry it names for
+// KDE, and its icons.
 struct Seen {
     QString instance;
     QString windowClass;
+    QString desktopFile;
     std::vector<QImage> icons;
 };
 
@@ -39,6 +41,13 @@ Seen Read(XWindow window)
     int format;
     unsigned long items = 0, after;
     unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_KDE_NET_WM_DESKTOP_FILE", False), 0, 1024, False,
+            XInternAtom(display, "UTF8_STRING", False), &type, &format, &items, &after, &data) == Success && data) {
+        if (format == 8)
+            seen.desktopFile = QString::fromUtf8(reinterpret_cast<const char*>(data), int(items));
+        XFree(data);
+        data = nullptr;
+    }
     if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, LONG_MAX / 4, False,
             XA_CARDINAL, &type, &format, &items, &after, &data) == Success && data) {
         // Width, height, then the pixels as ARGB, one per item (an item is a long).
@@ -77,8 +86,9 @@ int Differing(const QImage& a, const QImage& b)
 
 class DesktopEntry : public testing::TestWithParam<const char*> { };
 
-// The window carries the icon its menu entry shows, and the class the entry names,
-// so task bars and window switchers show the icon and match the window to the entry.
+// The window carries the icon its menu entry shows, the class the entry names and the
+// entry's id as KDE reads it, so task bars and window switchers show the icon and match
+// the window to the entry; the entry asks launchers for start-up feedback.
 TEST_P(DesktopEntry, TheWindowCarriesItsEntrysIconAndClass)
 {
     const QString program = GetParam();
@@ -94,6 +104,8 @@ TEST_P(DesktopEntry, TheWindowCarriesItsEntrysIconAndClass)
     EXPECT_EQ(seen.instance, program);
     EXPECT_EQ(seen.windowClass, id);
     EXPECT_EQ(entry.value("Desktop Entry/StartupWMClass").toString(), id);
+    EXPECT_EQ(seen.desktopFile, id);
+    EXPECT_EQ(entry.value("Desktop Entry/StartupNotify").toString(), "true");
     ASSERT_FALSE(seen.icons.empty()) << "the window carries no icon";
     for (const QImage& shown : seen.icons) {
         QSvgRenderer renderer(QString(SOURCE_DIR "/%1/%1.svg").arg(program));

@@ -19,6 +19,18 @@ TEST(StickGameE2E, AGameToAWinWithTheKeyboardToo)
     ExpectAGameToAWinWithTheKeyboardToo(desktop);
 }
 
+TEST(StickGameE2E, AGameToALossByTheKeyboardAlone)
+{
+    XDesktop desktop;
+    ExpectAGameToALossByTheKeyboardAlone(desktop);
+}
+
+TEST(StickGameE2E, AGameToAWinByTheKeyboardAlone)
+{
+    XDesktop desktop;
+    ExpectAGameToAWinByTheKeyboardAlone(desktop);
+}
+
 TEST(StickGameE2E, ADoubleClickMarksAndUnmarks)
 {
     XDesktop desktop;
@@ -39,7 +51,7 @@ TEST(StickGameE2E, AScreenReaderMarksSticksWithTheirPressAction)
     play.Expect("xoxooooooooooo", "12 / Sie ziehen");
     ASSERT_TRUE(sticks[2].Do("Press"));
     play.Expect("xooooooooooooo", "13 / Sie ziehen");
-    // The figures take no keyboard focus: it stays on "Nehmen", and Tab goes on to "Neu".
+    // A screen reader's press moves no focus: it stays on "Nehmen", and Tab goes on to "Neu".
     const std::vector<Accessible> buttons = play.window.ChildrenWithRole("push button");
     play.game->Key(XK_Tab);
     EXPECT_TRUE(Eventually([&] { return buttons.at(1).Is(State::Focused); }));

@@ -37,6 +37,18 @@ TEST(StickGameOnWayland, AGameToAWinWithTheKeyboardToo)
     ExpectAGameToAWinWithTheKeyboardToo(desktop);
 }
 
+TEST(StickGameOnWayland, AGameToALossByTheKeyboardAlone)
+{
+    SwayDesktop desktop;
+    ExpectAGameToALossByTheKeyboardAlone(desktop);
+}
+
+TEST(StickGameOnWayland, AGameToAWinByTheKeyboardAlone)
+{
+    SwayDesktop desktop;
+    ExpectAGameToAWinByTheKeyboardAlone(desktop);
+}
+
 TEST(StickGameOnWayland, ADoubleClickMarksAndUnmarks)
 {
     SwayDesktop desktop;
@@ -53,6 +65,12 @@ TEST(ClickSwapOnWayland, CreateColourSwapAndSwapBack)
 {
     SwayDesktop desktop;
     ExpectCreateColourSwapAndSwapBack(desktop);
+}
+
+TEST(ClickSwapOnWayland, TheFigureMadeAndPressedByTheKeyboardAlone)
+{
+    SwayDesktop desktop;
+    ExpectTheFigureMadeAndPressedByTheKeyboardAlone(desktop);
 }
 
 TEST(ClickSwapOnWayland, AltEAndCapitalECreateToo)

@@ -2,10 +2,13 @@
 #include "ShapeCycleReadings.h"
 #include "WaylandSuite.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 // The window's frame and scale on Wayland: the stored Width and Height are the outer
-// frame, whoever draws it, at every scale.
+// frame where the program draws it, the client area where the compositor draws it (and
+// cannot say how large), at every scale.
 
 namespace {
 
@@ -116,6 +119,56 @@ TEST(FrameOnWayland, AFrameAskedForLaterAndTheControlsInsideIt)
     // The frame's bottom as wide as its sides.
     cycle->SetClient(QRect(cycle->Frame().topLeft() + frame,
         cycle->Frame().size() - QSize(2 * frame.x(), frame.y() + frame.x())));
+    cycle->Click(OnButton().x(), OnButton().y());
+    EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
+        << "the figure did not turn into a square";
+    EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
+}
+
+// Where a window stands in sway's tree: its outer bounds with sway's own frame, and its
+// content inside them.
+struct Placed {
+    QRect outer;
+    QRect content;
+};
+
+std::optional<Placed> FindPlaced(const QJsonObject& node, qint64 pid)
+{
+    const auto rect = [&](const char* name) {
+        const QJsonObject r = node.value(name).toObject();
+        return QRect(r.value("x").toInt(), r.value("y").toInt(), r.value("width").toInt(), r.value("height").toInt());
+    };
+    if (node.value("pid").toInteger() == pid)
+        return Placed { rect("rect"), rect("window_rect").translated(rect("rect").topLeft()) };
+    for (const char* children : { "nodes", "floating_nodes" }) {
+        for (const QJsonValue child : node.value(children).toArray()) {
+            if (auto found = FindPlaced(child.toObject(), pid))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+// sway draws a title bar and borders of its own (as KWin does), and no protocol tells
+// the program how large they are: the stored size is the client area, the frame
+// stands around it, and the controls answer at their stored places inside.
+TEST(FrameOnWayland, AFrameTheCompositorDrawsStandsAroundTheStoredSize)
+{
+    auto cycle = StartNative("shapecycle");
+    Compositor().Command(QString("[pid=%1] border normal 3").arg(cycle->Pid()));
+    std::optional<Placed> placed;
+    ASSERT_TRUE(Eventually([&] {
+        placed = FindPlaced(Compositor().Ask(4).object(), cycle->Pid());
+        return placed && placed->outer.height() > placed->content.height();
+    })) << "sway drew no frame";
+    const QSize stored = StoredLayout::Of("shapecycle").Frame();
+    EXPECT_EQ(placed->content.size(), stored);
+    EXPECT_EQ(placed->outer.width(), stored.width() + 2 * 3);
+    cycle->SetClient(placed->content);
+    EXPECT_TRUE(Eventually([&] {
+        Compositor().Park();
+        return cycle->Pixel(kFigure.x(), kFigure.y()) == kBlack;
+    })) << "the figure is not at its stored place in the client area";
     cycle->Click(OnButton().x(), OnButton().y());
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Shape.h"
 #include "ui/WidgetOf.h"
@@ -71,7 +72,37 @@ TEST(Accessibility, AFigureWithAMouseHandlerCanBePressed)
     EXPECT_TRUE(actions->actionNames().isEmpty());
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(handler.presses.size(), 1u);
-    EXPECT_EQ(WidgetOf(*figure)->focusPolicy(), Qt::NoFocus);
+}
+
+// A figure Tab or an arrow moves the focus to reads as focused to a screen reader, by
+// its name; one that answers presses reads as focusable.
+TEST(Accessibility, AFigureTheFocusReachesReadsAsFocused)
+{
+    TForm form(nullptr);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    TPresses handler;
+    std::vector<TShape*> figures;
+    for (int i = 0; i < 2; ++i) {
+        figures.push_back(new TShape(&form));
+        figures[i]->SetParent(&form);
+        figures[i]->SetBounds(100, 10 + 20 * i, 98, 13);
+        figures[i]->OnMouseDown = TMouseEvent(&handler, &TPresses::MouseDown);
+    }
+    gui::Show(form);
+    WidgetOf(*button)->setFocus();
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(WidgetOf(*figures[0]));
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(WidgetOf(*figures[1]));
+    EXPECT_TRUE(first->state().focusable);
+    gui::Type(form, Qt::Key_Tab);
+    EXPECT_TRUE(first->state().focused);
+    gui::Type(form, Qt::Key_Space);
+    gui::Type(form, Qt::Key_Down);
+    EXPECT_FALSE(first->state().focused);
+    EXPECT_TRUE(second->state().focused);
+    EXPECT_EQ(second->text(QAccessible::Name), "Shape2");
+    ASSERT_EQ(handler.presses.size(), 1u);
+    EXPECT_EQ(std::get<0>(handler.presses[0]), figures[0]);
 }
 
 // A figure made at run time is named as the designer would have named it; a fill

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "DesktopEntryName.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+// The calls of the X client library Qt's platform loaded. They are looked up, not
+// linked, so that a program that runs on Wayland needs nothing of X.
+struct Xcb {
+    explicit Xcb(void* library)
+        : internAtom(reinterpret_cast<decltype(internAtom)>(dlsym(library, "xcb_intern_atom")))
+        , internAtomReply(reinterpret_cast<decltype(internAtomReply)>(dlsym(library, "xcb_intern_atom_reply")))
+        , getProperty(reinterpret_cast<decltype(getProperty)>(dlsym(library, "xcb_get_property")))
+        , getPropertyReply(reinterpret_cast<decltype(getPropertyReply)>(dlsym(library, "xcb_get_property_reply")))
+        , changeProperty(reinterpret_cast<decltype(changeProperty)>(dlsym(library, "xcb_change_property")))
+        , flush(reinterpret_cast<decltype(flush)>(dlsym(library, "xcb_flush")))
+    {
+    }
+    bool Complete() const
+    {
+        return internAtom && internAtomReply && getProperty && getPropertyReply && changeProperty && flush;
+    }
+
+    decltype(&xcb_intern_atom) internAtom;
+    decltype(&xcb_intern_atom_reply) internAtomReply;
+    decltype(&xcb_get_property) getProperty;
+    decltype(&xcb_get_property_reply) getPropertyReply;
+    decltype(&xcb_change_property) changeProperty;
+    decltype(&xcb_flush) flush;
+};
+
+void Name(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window, const QByteArray& entry)
+{
+    // Both atoms asked for at once: one wait for the server, not two.
+    const auto ask = [&](const char* name) { return xcb.internAtom(connection, 0, uint16_t(std::strlen(name)), name); };
+    const xcb_intern_atom_cookie_t propertyAsked = ask("_KDE_NET_WM_DESKTOP_FILE"), textAsked = ask("UTF8_STRING");
+    const auto atom = [&](xcb_intern_atom_cookie_t asked) {
+        xcb_intern_atom_reply_t* reply = xcb.internAtomReply(connection, asked, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t property = atom(propertyAsked), text = atom(textAsked);
+    if (property == XCB_ATOM_NONE || text == XCB_ATOM_NONE)
+        return;
+    xcb_get_property_reply_t* present
+        = xcb.getPropertyReply(connection, xcb.getProperty(connection, 0, window, property, XCB_ATOM_ANY, 0, 0), nullptr);
+    const bool named = present && present->type != XCB_ATOM_NONE;
+    std::free(present);
+    if (named)
+        return;
+    xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, window, property, text, 8, uint32_t(entry.size()), entry.constData());
+    xcb.flush(connection);
+}
+
+}
+
+void NameDesktopEntry(QWindow& window)
+{
+    const QByteArray entry = QGuiApplication::desktopFileName().toUtf8();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (entry.isEmpty() || !x11 || QGuiApplication::platformName() != "xcb")
+        return;
+    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    if (const Xcb xcb(library); xcb.Complete())
+        Name(xcb, x11->connection(), xcb_window_t(window.winId()), entry);
+    dlclose(library);
+}
