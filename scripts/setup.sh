@@ -25,6 +25,11 @@ done
 # headers), the free faces drawn for the stored one and Qt's German texts.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libfontconfig-dev libxkbcommon-dev fonts-liberation
           qt6-translations-l10n)
+# Qt 6.4 hands out the Wayland connection it holds only through its private platform
+# interface (later releases through a public one).
+if apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | grep -q '^Version: 6\.4\.'; then
+    packages+=(qt6-base-private-dev)
+fi
 # Native windows where a Wayland compositor runs without an X server beside it, or
 # where the user asks for them.
 if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_PLATFORM:-}" == wayland* ]]; then
