@@ -45,6 +45,8 @@ TApplication::~TApplication()
 {
     // Windows go before the Qt application they stand on.
     DestroyComponents();
+    if (start_)
+        start_->QtEnds();
 }
 
 void TApplication::Initialize()

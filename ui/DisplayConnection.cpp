@@ -58,6 +58,12 @@ bool Connects(const sockaddr_un& address, socklen_t size)
 
 }
 
+void DisplayConnection::Forget()
+{
+    xConnection_ = nullptr;
+    waylandDisplay_ = nullptr;
+}
+
 void DisplayConnection::WatchForTheFirstWindow()
 {
     QCoreApplication::instance()->installEventFilter(this);

@@ -20,6 +20,9 @@ public:
     // out; once taken, later calls leave it.
     void Remember();
 
+    // Lets go of the connection, which Qt is about to close.
+    void Forget();
+
     // From now on, notes the first window the display shows.
     void WatchForTheFirstWindow();
 

@@ -77,6 +77,12 @@ QString PlatformStart::Succeeded()
     return {};
 }
 
+void PlatformStart::QtEnds()
+{
+    const std::lock_guard lock(lock_);
+    connection_->Forget();
+}
+
 void PlatformStart::End(const QString& line, int status)
 {
     if (!line.isEmpty())

@@ -36,6 +36,9 @@ public:
     // line where the platform has no screen to show a window on, else empty.
     [[nodiscard]] QString Succeeded();
 
+    // Qt's application is about to go, and its connection to the display with it.
+    void QtEnds();
+
     // Ends the program at once with this line (none if empty) and status, as where Qt
     // would end it otherwise, or where Qt's own teardown can hang.
     [[noreturn]] static void End(const QString& line, int status);

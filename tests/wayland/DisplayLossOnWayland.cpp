@@ -2,6 +2,7 @@
 #include "DisplayLoss.h"
 #include "WaylandSuite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -79,8 +80,9 @@ public:
         if (way == Way::HandedOverSocket || way == Way::InheritedSecond || way == Way::InheritedHungUp) {
             inherited_ = Connect(sway_.Socket());
             EXPECT_GE(inherited_, 0) << "cannot connect to sway";
-            if (way == Way::InheritedHungUp)
+            if (way == Way::InheritedHungUp) {
                 EXPECT_TRUE(MakeItHangUp(inherited_)) << "sway kept the connection";
+            }
         }
     }
     ~OwnSway() override
@@ -105,7 +107,12 @@ public:
             return;
         program.setChildProcessModifier([fd = inherited_] { dup2(fd, kInherited); });
     }
-    bool Shows(qint64 pid) override { return sway_.WindowOf(pid).has_value(); }
+    // sway knows a client by the process that made its connection: a connection handed
+    // over was made here.
+    bool Shows(qint64 pid) override
+    {
+        return sway_.WindowOf(way_ == Way::HandedOverSocket ? QCoreApplication::applicationPid() : pid).has_value();
+    }
     void End() override { sway_.End(); }
     QString Name() const override { return "the Wayland display '" + display_ + "'"; }
 
