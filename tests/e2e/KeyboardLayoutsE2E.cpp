@@ -50,6 +50,9 @@ TEST(KeyboardLayoutsE2E, UnreadableComposeRulesSayNothing)
         swap.start(PROGRAMS_DIR "/clickswap/clickswap", QStringList {});
         XWindow window = 0;
         ASSERT_TRUE(Eventually([&] { return (window = X().WindowOf(swap.processId())) != 0; }, 20000));
+        // Keys reach it once its first frame is painted, the window's background showing.
+        const QRect corner(X().Geometry(window).topLeft() + QPoint(1, 1), QSize(1, 1));
+        ASSERT_TRUE(Eventually([&] { return X().Grab(corner).pixelColor(0, 0) != QColor(Qt::black); }, 5000));
         X().Focus(window);
         X().KeyOnUsKeyboard(XK_quotedbl);
         X().KeyOnUsKeyboard(XK_a);
