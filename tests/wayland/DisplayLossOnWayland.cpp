@@ -96,6 +96,10 @@ public:
         QProcessEnvironment env = WaylandEnvironment(ScreenReader::Off);
         env.insert("WAYLAND_DISPLAY", display_);
         env.insert("XDG_RUNTIME_DIR", runtime_);
+        // Qt warns as it starts that there is no shell integration of the first name: the
+        // moment a program that watched the wrong connection would think its own broken.
+        if (way_ == Way::InheritedHungUp)
+            env.insert("QT_WAYLAND_SHELL_INTEGRATION", "none-such;xdg-shell");
         if (way_ == Way::HandedOverSocket)
             env.insert("WAYLAND_SOCKET", QString::number(kInherited));
         return env;
