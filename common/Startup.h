@@ -3,8 +3,6 @@
 
 #include "ui/Application.h"
 
-#include <cstdio>
-
 // The start-up every program shares: initialise, create the main window from its
 // stored layout, show it and run until it is closed. Without a display, or with a
 // window that cannot be built, the program ends with its one-line reason. The
@@ -13,7 +11,6 @@ template <class MainForm>
 int RunProgram(int /*argc*/, char** argv, const char* desktopEntry = nullptr)
 {
     TApplication application(argv[0]);
-    int status = 0;
     try {
         application.Initialize();
         if (desktopEntry)
@@ -21,11 +18,9 @@ int RunProgram(int /*argc*/, char** argv, const char* desktopEntry = nullptr)
         application.CreateForm<MainForm>();
         application.Run();
     } catch (const ENoDisplay& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        status = 2;
+        return application.Finish(2, QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        status = 1;
+        return application.Finish(1, QString::fromLocal8Bit(error.what()));
     }
-    return application.Finish(status);
+    return application.Finish(0);
 }

@@ -92,6 +92,11 @@ if ! resolve && [ -n "$can_install" ]; then
     update
     resolve || true
 fi
+# Qt 6.4 hands out the Wayland connection it holds only through its private platform
+# interface (later releases through a public one); asked once the package lists are read.
+if apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | grep -q '^Version: 6\.4\.'; then
+    packages+=(qt6-base-private-dev)
+fi
 if [ -n "$print" ]; then
     echo "${packages[*]} ${chosen[*]}"
     exit 0

@@ -19,7 +19,6 @@
 #include <QResource>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -37,7 +36,7 @@ void UseTheWindowsFont()
 
 TApplication::TApplication(const char* programName)
     : TComponent(nullptr)
-    , programName_(QString::fromLocal8Bit(programName).section('/', -1))
+    , programName_(Echoed(QByteArray(programName).split('/').last()))
     , argv_ { const_cast<char*>(programName), nullptr, nullptr, nullptr }
 {
 }
@@ -46,6 +45,8 @@ TApplication::~TApplication()
 {
     // Windows go before the Qt application they stand on.
     DestroyComponents();
+    if (start_)
+        start_->QtEnds();
 }
 
 void TApplication::Initialize()
@@ -62,9 +63,9 @@ void TApplication::Initialize()
     }
 
     LoadFontConfiguration();
-    PlatformStart start(programName_, environment, platforms_);
+    start_ = std::make_unique<PlatformStart>(programName_, environment, platforms_);
     app_ = std::make_unique<QApplication>(argc_, argv_);
-    if (const QString failure = start.Succeeded(); !failure.isEmpty())
+    if (const QString failure = start_->Succeeded(); !failure.isEmpty())
         throw ENoDisplay(qPrintable(failure));
 
     QApplication::setStyle(new FormStyle);
@@ -103,14 +104,14 @@ void TApplication::Run()
     app_->exec();
 }
 
-int TApplication::Finish(int status)
+int TApplication::Finish(int status, const QString& line)
 {
     DestroyComponents();
     mainForm_ = nullptr;
-    if (app_ && TeardownCanHang(QGuiApplication::platformName())) {
-        // Everything of ours is freed; what is left is Qt's, and the system frees it.
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    if (!line.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    // Everything of ours is freed; what is left is Qt's, and the system frees it.
+    if (app_ && TeardownCanHang(QGuiApplication::platformName()))
+        PlatformStart::End({}, status);
     return status;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class PlatformStart;
 class QApplication;
 class TForm;
 
@@ -44,9 +45,10 @@ public:
     // Shows the main window and handles events until it is closed.
     void Run();
 
-    // Frees the windows and gives the program's exit status back. Where Qt's own
-    // teardown can hang (on Wayland), the program ends here, with that status.
-    int Finish(int status);
+    // Frees the windows, says the line that tells why the program stops (if any) and
+    // gives the program's exit status back. Where Qt's own teardown can hang (on
+    // Wayland), the program ends here, with that status.
+    int Finish(int status, const QString& line = {});
 
 private:
     QString programName_;
@@ -54,6 +56,8 @@ private:
     // The program's name and, where the desktop decides it, "-platform" and the platforms.
     char* argv_[4];
     QByteArray platforms_;
+    // Outlives Qt's application, whose last messages it receives.
+    std::unique_ptr<PlatformStart> start_;
     std::unique_ptr<QApplication> app_;
     TForm* mainForm_ { nullptr };
 };

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "DisplayConnection.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QWindow>
 
-#include <atomic>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QtGui/qguiapplication_platform.h>
+#else
+#include <qpa/qplatformnativeinterface.h>
+#endif
+
 #include <cstring>
 #include <dlfcn.h>
-#include <filesystem>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,38 +22,28 @@
 
 namespace {
 
-// The X connection and the X client library's own check of it. The library is the
-// one Qt's platform loaded; it is looked up, not linked, so that a program that runs
-// on Wayland needs nothing of X.
-xcb_connection_t* xConnection = nullptr;
-int (*xConnectionHasError)(xcb_connection_t*) = nullptr;
-// The socket to the Wayland compositor.
-int waylandSocket = -1;
-std::atomic<bool> windowDrawn { false };
-
-// The path of the socket Qt connected to for the Wayland display in the environment.
-QByteArray WaylandSocketPath()
+// A function of a library the process has already loaded, or nullptr.
+template <class Function>
+Function* LoadedFunction(const char* library, const char* name)
 {
-    QByteArray name = qgetenv("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        name = "wayland-0";
-    return name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (!handle)
+        return nullptr;
+    auto* function = reinterpret_cast<Function*>(dlsym(handle, name));
+    // The platform plugin keeps the library loaded as long as the connection lives.
+    dlclose(handle);
+    return function;
 }
 
-// The open socket whose peer is bound to this path, or -1.
-int SocketConnectedTo(const QByteArray& path)
+wl_display* QtsWaylandDisplay()
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        bool number = false;
-        const int fd = QString::fromStdString(entry.path().filename().string()).toInt(&number);
-        sockaddr_un peer {};
-        socklen_t size = sizeof peer;
-        if (number && getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sun_family == AF_UNIX
-            && path == peer.sun_path)
-            return fd;
-    }
-    return -1;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#else
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+#endif
 }
 
 bool Connects(const sockaddr_un& address, socklen_t size)
@@ -61,48 +58,61 @@ bool Connects(const sockaddr_un& address, socklen_t size)
 
 }
 
-namespace DisplayConnection {
-
-void Remember()
+void DisplayConnection::Forget()
 {
-    if (xConnection || waylandSocket >= 0)
+    xConnection_ = nullptr;
+    waylandDisplay_ = nullptr;
+}
+
+void DisplayConnection::WatchForTheFirstWindow()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void DisplayConnection::Remember()
+{
+    if (xConnection_ || waylandDisplay_ || !qGuiApp)
         return;
     const QString platform = QGuiApplication::platformName();
     if (platform == "xcb") {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        if (x11 && library) {
-            xConnection = x11->connection();
-            xConnectionHasError = reinterpret_cast<int (*)(xcb_connection_t*)>(dlsym(library, "xcb_connection_has_error"));
-        }
-        if (library)
-            dlclose(library);
+        xConnectionHasError_ = LoadedFunction<int(xcb_connection_t*)>("libxcb.so.1", "xcb_connection_has_error");
+        if (x11 && xConnectionHasError_)
+            xConnection_ = x11->connection();
     } else if (platform.startsWith("wayland")) {
-        waylandSocket = SocketConnectedTo(WaylandSocketPath());
+        waylandDisplayGetError_ = LoadedFunction<int(wl_display*)>("libwayland-client.so.0", "wl_display_get_error");
+        auto* getFd = LoadedFunction<int(wl_display*)>("libwayland-client.so.0", "wl_display_get_fd");
+        if (waylandDisplayGetError_ && getFd && (waylandDisplay_ = QtsWaylandDisplay()))
+            waylandSocket_ = getFd(waylandDisplay_);
     }
 }
 
-bool Broken()
+bool DisplayConnection::Broken() const
 {
-    if (xConnection && xConnectionHasError)
-        return xConnectionHasError(xConnection) != 0;
-    if (waylandSocket < 0)
+    if (xConnection_)
+        return xConnectionHasError_(xConnection_) != 0;
+    if (!waylandDisplay_)
         return false;
-    pollfd watched { waylandSocket, POLLRDHUP, 0 };
+    if (waylandDisplayGetError_(waylandDisplay_) != 0)
+        return true;
+    // Qt's event thread may warn about the hang-up before the client library has read it.
+    pollfd watched { waylandSocket_, POLLRDHUP, 0 };
     return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
 }
 
-void NoteWindowDrawn()
+bool DisplayConnection::eventFilter(QObject* watched, QEvent* event)
 {
-    windowDrawn = true;
+    if (event->type() == QEvent::Expose) {
+        const auto* window = qobject_cast<const QWindow*>(watched);
+        if (window && window->isExposed()) {
+            shown_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+    }
+    return false;
 }
 
-bool Proved()
-{
-    return xConnection || windowDrawn;
-}
-
-bool XServerListens(const QByteArray& display)
+bool DisplayConnection::XServerListens(const QByteArray& display)
 {
     // Local displays only: ":1", ":1.0", "unix:1".
     static const QRegularExpression local(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)");
@@ -118,6 +128,4 @@ bool XServerListens(const QByteArray& display)
         return true;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     return Connects(address, sizeof address);
-}
-
 }

@@ -1,29 +1,54 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-// The connection Qt keeps to the display the windows stand on. When it breaks, Qt ends
-// the program itself, silently (X) or with a line that names no display (Wayland); the
-// warning it gives first is the moment to ask whether the connection broke.
-namespace DisplayConnection {
+#include <atomic>
 
-// Notes the connection Qt has just opened, on the platform it runs on; once one is
-// noted, later calls leave it.
-void Remember();
+struct wl_display;
+struct xcb_connection_t;
 
-// Whether the connection noted has broken: the X client library saw an error, or the
-// compositor hung up the Wayland socket.
-bool Broken();
+// The connection Qt keeps to the display the windows stand on, as Qt hands it out.
+// When it breaks, Qt ends the program itself, silently (X) or with a line that names
+// no display (Wayland); the warning it gives first is the moment to ask whether the
+// connection broke.
+class DisplayConnection : public QObject {
+public:
 
-// Notes that a window has been drawn on the display, which proves that the other end
-// speaks its protocol: a Wayland connection is only tried out once Qt has started.
-void NoteWindowDrawn();
-// Whether the connection has been seen to work: on X from the start, on Wayland once a
-// window has been drawn.
-bool Proved();
+    // Takes the connection Qt has opened, on the platform it runs on, once Qt hands it
+    // out; once taken, later calls leave it.
+    void Remember();
 
-// Whether an X server listens on this display's local socket, whatever it answers.
-bool XServerListens(const QByteArray& display);
+    // Lets go of the connection, which Qt is about to close.
+    void Forget();
 
-}
+    // From now on, notes the first window the display shows.
+    void WatchForTheFirstWindow();
+
+    // Whether the connection taken has broken: the X client library saw an error, or
+    // the Wayland client library did, or the compositor hung up.
+    bool Broken() const;
+
+    // Whether the connection has been seen to work: on X from the start, on Wayland once
+    // a window has been shown, which proves that the other end speaks its protocol.
+    bool Proved() const { return xConnection_ || shown_; }
+
+    // Whether an X server listens on this display's local socket, whatever it answers.
+    static bool XServerListens(const QByteArray& display);
+
+protected:
+    // Watches for the first window the display shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The client libraries are the ones Qt's platform loaded; they are looked up, not
+    // linked, so that a program on either needs nothing of the other.
+    xcb_connection_t* xConnection_ { nullptr };
+    int (*xConnectionHasError_)(xcb_connection_t*) { nullptr };
+    wl_display* waylandDisplay_ { nullptr };
+    int (*waylandDisplayGetError_)(wl_display*) { nullptr };
+    int waylandSocket_ { -1 };
+    // Set on the GUI thread, read by whichever thread of Qt's warns.
+    std::atomic<bool> shown_ { false };
+};

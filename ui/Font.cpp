@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -52,6 +54,28 @@ QFont InFace(const TFont& stored, const QString& face)
     font.setUnderline(stored.Style & fsUnderline);
     font.setStrikeOut(stored.Style & fsStrikeOut);
     return font;
+}
+
+// The first installed face that fontconfig binds strongly in the stored face's place,
+// in its order: the stored face itself, or a face a fonts.conf aliases it to, which Qt
+// draws in its place. Empty where only fontconfig's weak defaults would stand in.
+QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return {};
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    QString face;
+    FcValue value;
+    FcValueBinding binding;
+    for (int i = 0; face.isEmpty() && FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+        const QString family = QString::fromUtf8(reinterpret_cast<const char*>(value.u.s));
+        if (value.type == FcTypeString && binding == FcValueBindingStrong && installed.contains(family, Qt::CaseInsensitive))
+            face = family;
+    }
+    FcPatternDestroy(pattern);
+    return face;
 }
 
 }
@@ -129,9 +153,15 @@ void ChooseReplacementFaces()
     };
     chosenFaces.clear();
     for (const Replacement& replacement : kReplacements) {
+        // The face itself, or the user's choice for it, is drawn as Qt would draw it.
+        if (const QString bound = FaceFontconfigBinds(replacement.stored, installed); !bound.isEmpty()) {
+            if (bound.compare(replacement.stored, Qt::CaseInsensitive) != 0)
+                chosenFaces.push_back({ replacement.stored, bound, bound });
+            continue;
+        }
         const QString regular = firstInstalled(replacement.regular);
         // Where none is installed either, Qt's own fallback is all there is.
-        if (installed.contains(replacement.stored, Qt::CaseInsensitive) || regular.isEmpty())
+        if (regular.isEmpty())
             continue;
         const QString narrow = firstInstalled(replacement.narrow);
         chosenFaces.push_back({ replacement.stored, regular, narrow.isEmpty() ? regular : narrow });

@@ -3,7 +3,6 @@
 
 #include "Button.h"
 #include "DesktopEntryName.h"
-#include "DisplayConnection.h"
 #include "KeyComposer.h"
 #include "LayoutReader.h"
 #include "LayoutValue.h"
@@ -50,12 +49,6 @@ protected:
         FitFrame();
     }
     void moveEvent(QMoveEvent*) override { FitFrame(); }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        DisplayConnection::NoteWindowDrawn();
-        QWidget::paintEvent(event);
-    }
 
     // A size from the window system that was never asked for is the user's or the
     // window manager's (a resize, maximizing): from then on it holds. Echoes of our

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "KeyComposer.h"
 
+#include <QLoggingCategory>
+
 #include <xkbcommon/xkbcommon-compose.h>
 
 #include <cstdlib>
@@ -42,6 +44,10 @@ bool KeyComposer::Load()
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (!context)
         return false;
+    // What xkbcommon says about the rules (a malformed ~/.XCompose, an unknown locale)
+    // is heard as Qt's own keyboard lets it be: only with Qt's keyboard debugging on.
+    const QLoggingCategory keyboard("qt.qpa.keyboard");
+    xkb_context_set_log_level(context, keyboard.isDebugEnabled() ? XKB_LOG_LEVEL_DEBUG : XKB_LOG_LEVEL_CRITICAL);
     xkb_compose_table* table = xkb_compose_table_new_from_locale(context, ComposeLocale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
     xkb_context_unref(context);
     if (!table)

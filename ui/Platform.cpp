@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Platform.h"
 
+#include "OneLine.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -40,24 +42,6 @@ QString DisplayEnvironment::Describe(const QString& running) const
 bool TeardownCanHang(const QString& platformName)
 {
     return platformName.startsWith("wayland");
-}
-
-QString OneLine(const QString& text, qsizetype limit)
-{
-    QString line;
-    for (const QChar c : text) {
-        if (c == '\n')
-            line += "\\n";
-        else if (c == '\t')
-            line += "\\t";
-        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            line += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
-        else
-            line += c;
-        if (line.size() > limit)
-            return line.left(limit) + "…";
-    }
-    return line;
 }
 
 QString Echoed(const QByteArray& value)

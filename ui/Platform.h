@@ -26,10 +26,7 @@ struct DisplayEnvironment {
     QString Describe(const QString& running = {}) const;
 };
 
-// Text from outside (the environment, a library's words) made fit for a one-line
-// message: control characters escaped as "\n" or "\x1b", at most `limit` characters.
-QString OneLine(const QString& text, qsizetype limit = 200);
-// A setting's value, as OneLine shows it, shortened further.
+// A setting's value, or the program's name, as OneLine shows it, shortened further.
 QString Echoed(const QByteArray& value);
 
 // Whether the platform Qt runs on can hang in its teardown: Qt 6.4's Wayland client

@@ -4,19 +4,29 @@
 #include "Platform.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
-// Watches Qt connecting to the display, from construction to Succeeded(). What Qt
-// and the libraries under it say meanwhile is held back. If no platform can start,
-// the program ends with status 2 and one line: the displays it tried, or, for a
-// platform the user chose in QT_QPA_PLATFORM, that platform and why it failed. If one
-// starts, Qt's warnings (and what was said about platforms given up on) stay hidden
-// unless the user asked for Qt's diagnostics (QT_LOGGING_RULES, QT_DEBUG_PLUGINS);
-// that holds for the rest of the run too. Once running, a broken connection to the
-// display ends the program with one line naming that display, and status 2.
+#include <memory>
+#include <mutex>
+
+class DisplayConnection;
+class ErrorCapture;
+
+// The program's start on a display, and Qt's messages for the whole run; the
+// application owns one. While Qt connects, what Qt and the libraries under it say is
+// held back. If no platform can start, the program ends with status 2 and one line:
+// the displays it tried, or, for a platform the user chose in QT_QPA_PLATFORM, that
+// platform and why it failed. If one starts, Qt's warnings (and what was said about
+// platforms given up on) stay hidden unless the user asked for Qt's diagnostics
+// (QT_LOGGING_RULES, QT_DEBUG_PLUGINS); that holds for the rest of the run too. Once
+// running, a broken connection to the display ends the program with one line naming
+// that display, and status 2.
 class PlatformStart {
 public:
+    // Begins to hold what is said; Qt's application is made next.
     PlatformStart(QString programName, DisplayEnvironment environment, QByteArray platforms);
     ~PlatformStart();
     PlatformStart(const PlatformStart&) = delete;
@@ -26,18 +36,42 @@ public:
     // line where the platform has no screen to show a window on, else empty.
     [[nodiscard]] QString Succeeded();
 
-    // Why the start failed, in one line. `qtSaid` holds Qt's messages as "category:
-    // message", `fatal` Qt's last word, `output` what the libraries wrote to the error
-    // output themselves; `loaded` tells that a platform loaded and then gave up.
-    QString FailureLine(const QStringList& qtSaid, const QString& fatal, const QString& output, bool loaded) const;
+    // Qt's application is about to go, and its connection to the display with it.
+    void QtEnds();
+
+    // Ends the program at once with this line (none if empty) and status, as where Qt
+    // would end it otherwise, or where Qt's own teardown can hang.
+    [[noreturn]] static void End(const QString& line, int status);
 
 private:
-    // No display of the environment's could be opened: why, as far as can be told.
-    QString NoDisplayLine(const QString& output) const;
-    // Where the Wayland display's socket would be.
-    QString WaylandSocket() const;
+    struct HeldMessage {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    // The one message handler: Qt's handlers are plain functions, so it finds the
+    // start-up that receives the message through `current_`.
+    static void Receive(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    void Show(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    // The failure line from what is known now.
+    QString FailureLine(const QStringList& qtSaid, const QString& fatal, const QByteArray& output, bool platformLoaded) const;
+    QStringList QtSaid() const;
+
+    static inline PlatformStart* current_ = nullptr;
 
     QString programName_;
     DisplayEnvironment environment_;
     QByteArray platforms_;
+    // Qt's threads can send messages at the same moment (on Wayland, the event thread
+    // and the main thread). Recursive, since what a handler calls may have Qt send
+    // another message.
+    std::recursive_mutex lock_;
+    bool starting_ { true };
+    QList<HeldMessage> held_;
+    // The error output while Qt connects.
+    std::unique_ptr<ErrorCapture> capture_;
+    std::unique_ptr<DisplayConnection> connection_;
 };

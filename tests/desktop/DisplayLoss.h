@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -13,6 +14,8 @@ public:
     virtual ~LosableDisplay() = default;
     // The environment a program starts in to show its window there.
     virtual QProcessEnvironment Environment() const = 0;
+    // What else the program is given as it starts (descriptors it inherits, say).
+    virtual void Prepare(QProcess& /*program*/) { }
     // Whether the window of the process with this id shows there.
     virtual bool Shows(qint64 pid) = 0;
     // Ends the server, as its crash or a restart of the desktop does.
@@ -21,6 +24,8 @@ public:
     virtual QString Name() const = 0;
 };
 
-// Each of the programs, on a display of its own that then ends under it: the program
+// A program (by name), on a display of its own that then ends under it: the program
 // ends too, at once, with one line naming the display it lost and status 2.
+void ExpectToSayWhenItsDisplayEnds(const char* program, LosableDisplay& display);
+// So each of the programs, on a display of its own.
 void ExpectEveryProgramToSayWhenItsDisplayEnds(const std::function<std::unique_ptr<LosableDisplay>()>& newDisplay);

@@ -119,6 +119,26 @@ TEST(StartMessages, TheLineNamesTheCause)
     }
 }
 
+// The program's own name, as it was started, is echoed as the environment is: escaped,
+// on the one line.
+TEST(StartMessages, TheProgramsNameStaysOnTheLine)
+{
+    const QTemporaryDir folder;
+    const QString started = folder.filePath("stick\ngame\x1b[31m");
+    ASSERT_TRUE(QFile::link(PROGRAMS_DIR "/stickgame/stickgame", started));
+    QProcess run;
+    QProcessEnvironment env = ProgramEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(name);
+    run.setProcessEnvironment(env);
+    run.start(started, QStringList {});
+    ASSERT_TRUE(run.waitForFinished(5000));
+    EXPECT_EQ(run.exitCode(), 2);
+    EXPECT_EQ(run.readAllStandardError().toStdString(),
+        "stick\\ngame\\x1b[31m: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "start it from a desktop session or under xvfb-run\n");
+}
+
 // Started normally, the program keeps Qt's own warnings (a missing runtime folder, a
 // platform tried first that gave up) from the user: nothing is said at all.
 TEST(StartMessages, QtsWarningsStayHidden)

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "StartFailure.h"
+
+#include "OneLine.h"
+
+namespace {
+
+// Qt names some causes only in the text of its messages. These texts were seen on
+// Qt 6.4.2 and 6.8.2; where a release words them otherwise, the line falls back to
+// what Qt said.
+namespace QtSays {
+// A warning of category qt.qpa.plugin for each platform that is not there.
+const char* const kNoSuchPlatform = "Could not find the Qt platform plugin";
+// Every warning of that category names a platform plugin.
+const char* const kAboutAPlatform = "Qt platform plugin";
+const char* const kPluginCategory = "qt.qpa.plugin:";
+// The fatal message's list of the platforms there are, after this.
+const char* const kPlatformsThere = "Available platform plugins are:";
+// The Wayland platform found no compositor at the socket.
+const char* const kNoCompositor = "Failed to create wl_display";
+}
+
+const char* const kWhatToDo = "start it from a desktop session or under xvfb-run";
+
+// The last line of text that says something, in one line of reasonable length.
+QString LastLine(const QString& text)
+{
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    QString line = lines.isEmpty() ? QString() : lines.last().trimmed();
+    if (line.startsWith("error: "))
+        line.remove(0, qstrlen("error: "));
+    if (line.endsWith('.'))
+        line.chop(1);
+    return line.size() > 200 ? line.left(200) + "…" : line;
+}
+
+QString WaylandSocket(const StartFacts& facts)
+{
+    const QByteArray& display = facts.environment.wayland;
+    const QString name = display.isEmpty() ? "wayland-0" : Echoed(display);
+    return name.startsWith('/') ? name : Echoed(facts.runtimeDir) + '/' + name;
+}
+
+// No display of the environment's could be opened: why, as far as can be told.
+QString NoDisplayLine(const StartFacts& facts)
+{
+    const DisplayEnvironment& environment = facts.environment;
+    // An X server that is there but refuses the program has said why; libxcb wrote it.
+    if (!environment.x.isEmpty() && facts.xServerListens) {
+        const QString said = facts.output.section('\n', 0, 0).trimmed();
+        return QString("the X server of the display '%1' refused the connection%2; "
+                       "the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)")
+            .arg(Echoed(environment.x), said.isEmpty() ? QString() : " (" + OneLine(said) + ")");
+    }
+    // A relative Wayland display name is looked for in the runtime folder.
+    if (!environment.wayland.isEmpty() && !environment.wayland.startsWith('/') && facts.runtimeDir.isEmpty())
+        return QString("cannot open %1: XDG_RUNTIME_DIR, the folder it is looked for in, is not set").arg(environment.Describe());
+    return QString("cannot open %1; %2").arg(environment.Describe(), kWhatToDo);
+}
+
+// Why the platform the user chose could not start.
+QString Reason(const StartFacts& facts)
+{
+    if (facts.platformLoaded && !facts.fatal.isEmpty()) {
+        // The platform itself gave up; its last word says why.
+        return LastLine(facts.fatal);
+    }
+    const qsizetype missing = facts.qtSaid.filter(QtSays::kNoSuchPlatform).size();
+    if (missing > 0 && missing == facts.qtSaid.filter(QtSays::kAboutAPlatform).size()) {
+        QStringList there = LastLine(facts.fatal.section(QtSays::kPlatformsThere, 1)).split(", ", Qt::SkipEmptyParts);
+        there.sort();
+        return there.isEmpty() ? "there is no such platform" : "there is no such platform (there are " + there.join(", ") + ")";
+    }
+    if (QString output = LastLine(facts.output); !output.isEmpty())
+        return output;
+    // All that was said, since which line names the cause differs between platforms.
+    QStringList lines;
+    for (const QString& said : facts.qtSaid) {
+        if (!said.startsWith(QtSays::kPluginCategory))
+            lines << LastLine(said.section(": ", 1));
+    }
+    lines.removeDuplicates();
+    return lines.join("; ");
+}
+
+}
+
+QString StartFailureLine(const StartFacts& facts)
+{
+    const DisplayEnvironment& environment = facts.environment;
+    if (environment.platform.isEmpty())
+        return facts.program + ": " + NoDisplayLine(facts);
+
+    QString reason = Reason(facts);
+    if (reason.startsWith(QtSays::kNoCompositor))
+        reason = "no Wayland compositor answers at '" + WaylandSocket(facts) + "'";
+    if (reason.isEmpty())
+        reason = facts.platformLoaded ? "it found no screen" : "Qt gave no reason";
+
+    QString instead = kWhatToDo;
+    if (!environment.x.isEmpty() && !environment.platform.startsWith("xcb"))
+        instead = QString("unset QT_QPA_PLATFORM to use the X display '%1'").arg(Echoed(environment.x));
+    else if (!environment.wayland.isEmpty() && !environment.platform.startsWith("wayland"))
+        instead = QString("unset QT_QPA_PLATFORM to use the Wayland display '%1'").arg(Echoed(environment.wayland));
+    return QString("%1: the Qt platform '%2' that QT_QPA_PLATFORM names could not start: %3; %4")
+        .arg(facts.program, Echoed(environment.platform), OneLine(reason), instead);
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Platform.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What the start-up knows when Qt gives the program no display to show its window on.
+struct StartFacts {
+    QString program;                  // as the line names it, escaped
+    DisplayEnvironment environment;
+    QByteArray runtimeDir;            // XDG_RUNTIME_DIR, where Wayland's sockets are
+    bool platformLoaded { false };    // a platform loaded, then gave up or found no screen
+    bool xServerListens { false };    // something listens on the X display's socket
+    QStringList qtSaid;               // Qt's messages meanwhile, as "category: message"
+    QString fatal;                    // Qt's last word, where it would abort
+    QString output;                   // what the libraries wrote to the error output
+};
+
+// The one line that says why, as far as the facts tell, and what to do.
+QString StartFailureLine(const StartFacts& facts);
