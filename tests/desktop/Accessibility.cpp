@@ -3,6 +3,7 @@
 
 #include "Eventually.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -209,4 +210,44 @@ std::optional<Accessible> AccessibilityBus::WindowOf(qint64 pid) const
         },
         30000);
     return window;
+}
+
+namespace {
+
+QDBusMessage ToRegistry(const char* method, const QString& event)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", method);
+    call << event;
+    return call;
+}
+
+constexpr const char* kFocusEvent = "object:state-changed:focused";
+
+}
+
+FocusEvents::FocusEvents(const AccessibilityBus& bus)
+    : bus_(bus.Connection())
+{
+    bus_.connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", this, SLOT(StateChanged(QDBusMessage)));
+    bus_.call(ToRegistry("RegisterEvent", kFocusEvent), QDBus::Block, 2000);
+}
+
+FocusEvents::~FocusEvents()
+{
+    bus_.call(ToRegistry("DeregisterEvent", kFocusEvent), QDBus::Block, 2000);
+    bus_.disconnect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", this, SLOT(StateChanged(QDBusMessage)));
+}
+
+QString FocusEvents::Last()
+{
+    QCoreApplication::processEvents();
+    return last_;
+}
+
+void FocusEvents::StateChanged(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() >= 2 && arguments[0].toString() == "focused" && arguments[1].toInt() == 1)
+        last_ = Accessible(bus_, message.service(), message.path()).Name();
 }

@@ -4,6 +4,8 @@
 #include "HelperProcess.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -58,6 +60,7 @@ public:
     ~AccessibilityBus();
 
     void AddTo(QProcessEnvironment& environment) const;
+    QDBusConnection Connection() const { return *a11y_; }
     // The top-level window of the program with this process id, once it is published.
     std::optional<Accessible> WindowOf(qint64 pid) const;
 
@@ -69,4 +72,23 @@ private:
     HelperProcess launcher_ { "at-spi-bus-launcher" };
     QString sessionAddress_;
     std::optional<QDBusConnection> a11y_;
+};
+
+// The focus as a screen reader hears of it: the events that say an object took the
+// focus, listened for from before the programs start (they send only the events some
+// listener has asked the registry for).
+class FocusEvents : public QObject {
+    Q_OBJECT
+public:
+    explicit FocusEvents(const AccessibilityBus& bus);
+    ~FocusEvents() override;
+    // The name of the object the last event said took the focus; empty before any.
+    QString Last();
+
+private slots:
+    void StateChanged(const QDBusMessage& message);
+
+private:
+    QDBusConnection bus_;
+    QString last_;
 };

@@ -162,7 +162,8 @@ struct KeyStep {
     const char* said;
 };
 
-void PlayByKeys(StickGame& play, std::initializer_list<KeyStep> steps)
+// Each step's focus as the screen reader reads it and as the events told it.
+void PlayByKeys(StickGame& play, FocusEvents& heard, std::initializer_list<KeyStep> steps)
 {
     play.Expect("oooooooooooooo", "14 / Sie ziehen");
     int n = 0;
@@ -172,6 +173,8 @@ void PlayByKeys(StickGame& play, std::initializer_list<KeyStep> steps)
         play.Expect(step.sticks, step.said);
         ASSERT_TRUE(Eventually([&] { return play.Focused() == step.focus; }))
             << "the focus is on " << play.Focused().toStdString();
+        EXPECT_TRUE(Eventually([&] { return heard.Last() == step.focus; }))
+            << "the last focus event named " << heard.Last().toStdString();
     }
 }
 
@@ -182,8 +185,9 @@ void PlayByKeys(StickGame& play, std::initializer_list<KeyStep> steps)
 // goes back past the greyed "Rechner" to "Neu" and "Nehmen".
 void ExpectAGameToALossByTheKeyboardAlone(Desktop& desktop)
 {
+    FocusEvents heard(A11y());
     StickGame play(desktop);
-    PlayByKeys(play,
+    PlayByKeys(play, heard,
         {
             { "TTT", "Shape1", "oooooooooooooo", "14 / Sie ziehen" },
             { "s", "Shape1", "xooooooooooooo", "13 / Sie ziehen" },
@@ -212,8 +216,9 @@ void ExpectAGameToALossByTheKeyboardAlone(Desktop& desktop)
 
 void ExpectAGameToAWinByTheKeyboardAlone(Desktop& desktop)
 {
+    FocusEvents heard(A11y());
     StickGame play(desktop);
-    PlayByKeys(play,
+    PlayByKeys(play, heard,
         {
             { "TTTs", "Shape1", "xooooooooooooo", "13 / Sie ziehen" },
             { "BBBs", "Neu", "-ooooooooooooo", "13 / Rechner zieht" },
