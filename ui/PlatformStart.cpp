@@ -115,7 +115,7 @@ void PlatformStart::Hold(QtMsgType type, const QMessageLogContext& context, cons
         // compositor's, the server hung up) would have Qt end the program without a word.
         if (type == QtWarningMsg && loaded) {
             connection_->Remember();
-            if (connection_->Broken()) {
+            if (connection_->Broken() || QtSaysTheWaylandConnectionBroke(text)) {
                 const QByteArray output = capture_->End();
                 End(FailureLine(QtSaid(), {}, output, true), 2);
             }

@@ -3,6 +3,8 @@
 
 #include "OneLine.h"
 
+#include <algorithm>
+
 namespace {
 
 // Qt names some causes only in the text of its messages. These texts were seen on
@@ -18,6 +20,9 @@ const char* const kPluginCategory = "qt.qpa.plugin:";
 const char* const kPlatformsThere = "Available platform plugins are:";
 // The Wayland platform found no compositor at the socket.
 const char* const kNoCompositor = "Failed to create wl_display";
+// The Wayland connection failed; Qt ends the program next.
+const char* const kWaylandConnectionBroke[] = { "The Wayland connection broke",
+    "The Wayland connection experienced a fatal error" };
 }
 
 const char* const kWhatToDo = "start it from a desktop session or under xvfb-run";
@@ -83,6 +88,11 @@ QString Reason(const StartFacts& facts)
     return lines.join("; ");
 }
 
+}
+
+bool QtSaysTheWaylandConnectionBroke(const QString& message)
+{
+    return std::ranges::any_of(QtSays::kWaylandConnectionBroke, [&](const char* said) { return message.startsWith(said); });
 }
 
 QString StartFailureLine(const StartFacts& facts)

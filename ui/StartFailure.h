@@ -19,5 +19,10 @@ struct StartFacts {
     QString output;                   // what the libraries wrote to the error output
 };
 
+// Whether Qt's message says that its connection to the Wayland compositor broke. Qt
+// says so, and ends the program, also while it connects, when it hands out no
+// connection to ask yet.
+bool QtSaysTheWaylandConnectionBroke(const QString& message);
+
 // The one line that says why, as far as the facts tell, and what to do.
 QString StartFailureLine(const StartFacts& facts);
