@@ -155,10 +155,20 @@ void Sway::ConnectViewer(const QString& vncSocket)
 {
     // The least of the remote framebuffer protocol (RFC 6143) that makes a viewer:
     // version 3.8, no security, a shared session. The viewer asks for no pictures.
-    viewer_.connectToServer(vncSocket);
-    const auto read = [&](qsizetype size) { return ReadExactly(viewer_, size, "wayvnc did not answer its viewer"); };
-    if (!viewer_.waitForConnected(5000))
+    // wayvnc makes its socket a moment before it listens on it: a refusal meanwhile is
+    // tried again.
+    const bool connected = Eventually(
+        [&] {
+            viewer_.connectToServer(vncSocket);
+            if (viewer_.waitForConnected(1000))
+                return true;
+            viewer_.abort();
+            return false;
+        },
+        5000);
+    if (!connected)
         throw std::runtime_error("cannot connect to wayvnc: " + viewer_.errorString().toStdString());
+    const auto read = [&](qsizetype size) { return ReadExactly(viewer_, size, "wayvnc did not answer its viewer"); };
     if (!read(12).startsWith("RFB 003."))
         throw std::runtime_error("wayvnc does not speak RFB");
     viewer_.write("RFB 003.008\n");
