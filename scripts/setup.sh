@@ -94,7 +94,8 @@ if ! resolve && [ -n "$can_install" ]; then
 fi
 # Qt 6.4 hands out the Wayland connection it holds only through its private platform
 # interface (later releases through a public one); asked once the package lists are read.
-if apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | grep -q '^Version: 6\.4\.'; then
+# (grep reads all of apt's answer: with pipefail, one that stopped early would fail it.)
+if apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | grep '^Version: 6\.4\.' >/dev/null; then
     packages+=(qt6-base-private-dev)
 fi
 if [ -n "$print" ]; then

@@ -89,10 +89,10 @@ TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
         { {}, "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
               "start it from a desktop session or under xvfb-run (package xvfb)" },
         { { "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
-            "cannot open the Wayland display '/nonexistent/wayland-9'; start it from a desktop session or under xvfb-run" },
+            "cannot open the Wayland display '/nonexistent/wayland-9'; start it from a desktop session or under xvfb-run (package xvfb)" },
         { { "DISPLAY=:4999", "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
             "cannot open the X display ':4999' or the Wayland display '/nonexistent/wayland-9'; "
-            "start it from a desktop session or under xvfb-run" },
+            "start it from a desktop session or under xvfb-run (package xvfb)" },
     };
     for (const auto& [variables, said] : cases) {
         SCOPED_TRACE(said);
