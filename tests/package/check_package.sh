@@ -53,9 +53,15 @@ for needed in fonts-liberation fonts-liberation-sans-narrow; do
 done
 
 # lintian, pedantic: nothing but that the programs are not linked with -z now, as
-# Debian's default flags leave them (README).
+# Debian's default flags leave them (README). Without a web page, AppStream 1.0 fails the
+# metainfo that lintian hands it; the validation below checks it with that one warning
+# let through.
+suppressed=hardening-no-bindnow
+if [ -z "$homepage" ] && command -v appstreamcli >/dev/null && ! appstreamcli --version | grep -q ' 0\.'; then
+    suppressed+=,appstream-metadata-validation-failed
+fi
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning,info,pedantic --suppress-tags hardening-no-bindnow -EvIL +pedantic "$deb" \
+    lintian --fail-on error,warning,info,pedantic --suppress-tags "$suppressed" -EvIL +pedantic "$deb" \
         >"$work/lintian" 2>&1 || { echo "lintian finds:"; grep -E '^[EWIPX]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
 fi
 
