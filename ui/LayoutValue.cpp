@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cmath>
 
@@ -40,8 +41,12 @@ int LayoutValue::Int(int min, int max) const
     const double number = value_.toDouble(std::nan(""));
     if (!value_.isDouble() || number != std::floor(number))
         Fail("expected a whole number");
+    // The number as written, to its last digit: arg's six would show 16777216 as 1.67772e+07.
     if (number < min || number > max)
-        Fail(QString("%1 is out of range %2..%3").arg(number).arg(min).arg(max));
+        Fail(QString("%1 is out of range %2..%3")
+                .arg(QString::number(number, 'g', QLocale::FloatingPointShortest))
+                .arg(min)
+                .arg(max));
     return int(number);
 }
 
