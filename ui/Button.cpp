@@ -63,10 +63,15 @@ void TButton::Click()
 
 const PropertyTable& TButton::StoredProperties() const
 {
-    static const PropertyTable table(&TControl::StoredProperties(),
+    static const PropertyTable table("TButton", &TControl::StoredProperties(),
         {
-            Stored<TButton, &LayoutValue::String, &TButton::SetCaption>("Caption"),
-            Stored<TButton, &LayoutValue::NotifyEvent, &TButton::OnClick>("OnClick"),
+            Stored<TButton, &LayoutValue::String, &TButton::SetCaption>("Caption",
+                { "text", R"("")",
+                    "The text on the button; an \"&\" marks the letter after it as the accelerator, drawn "
+                    "underlined." }),
+            Stored<TButton, &LayoutValue::NotifyEvent, &TButton::OnClick>("OnClick",
+                "Runs when the button is pressed: by the mouse, by space, Return or Enter while it has the "
+                "focus, or by its accelerator letter."),
             StoredTabOrder(),
         });
     return table;

@@ -36,11 +36,14 @@ void TCheckBox::SetChecked(bool checked)
 
 const PropertyTable& TCheckBox::StoredProperties() const
 {
-    static const PropertyTable table(&TControl::StoredProperties(),
+    static const PropertyTable table("TCheckBox", &TControl::StoredProperties(),
         {
-            Stored<TCheckBox, &LayoutValue::String, &TCheckBox::SetCaption>("Caption"),
-            Stored<TCheckBox, &LayoutValue::Bool, &TCheckBox::SetChecked>("Checked"),
-            Stored<TCheckBox, &LayoutValue::NotifyEvent, &TCheckBox::OnClick>("OnClick"),
+            Stored<TCheckBox, &LayoutValue::String, &TCheckBox::SetCaption>("Caption",
+                { "text", R"("")", "The text beside the tick box." }),
+            Stored<TCheckBox, &LayoutValue::Bool, &TCheckBox::SetChecked>("Checked",
+                { "true or false", "false", "Whether it is ticked." }),
+            Stored<TCheckBox, &LayoutValue::NotifyEvent, &TCheckBox::OnClick>("OnClick",
+                "Runs on every change of Checked, whether the user made it or the program did."),
             StoredTabOrder(),
         });
     return table;

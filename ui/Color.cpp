@@ -49,3 +49,11 @@ std::optional<TColor> ColorFromName(const QString& name)
     }
     return std::nullopt;
 }
+
+QStringList ColorNames()
+{
+    QStringList names;
+    for (const auto& named : kNamedColors)
+        names << QLatin1String(named.first);
+    return names;
+}

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -33,3 +34,5 @@ QColor ToQColor(TColor color, const QPalette& palette);
 
 // The colour a name such as "clRed" stands for; nullopt for an unknown name.
 std::optional<TColor> ColorFromName(const QString& name);
+// The names ColorFromName knows.
+QStringList ColorNames();

@@ -64,8 +64,13 @@ TComponent* TComponent::FindComponent(const QString& name) const
     return found;
 }
 
+const PropertyTable& StoredPropertiesOf(const TComponent& component)
+{
+    return component.StoredProperties();
+}
+
 const PropertyTable& TComponent::StoredProperties() const
 {
-    static const PropertyTable none(nullptr, {});
+    static const PropertyTable none("TComponent", nullptr, {});
     return none;
 }

@@ -61,6 +61,7 @@ protected:
 
 private:
     friend class LayoutReader;
+    friend const PropertyTable& StoredPropertiesOf(const TComponent& component);
 
     void Index(TComponent* component);
     void Unindex(TComponent* component);
@@ -73,3 +74,6 @@ private:
     QMultiHash<QString, TComponent*> byName_;
     bool loading_ { false };
 };
+
+// The properties a layout may store for the component: for the reference of stored layouts.
+const PropertyTable& StoredPropertiesOf(const TComponent& component);

@@ -119,20 +119,36 @@ void TControl::SetFont(const TFont& font)
 
 const PropertyTable& TControl::StoredProperties() const
 {
-    static const PropertyTable table(&TComponent::StoredProperties(),
+    // Where each kind starts, how large and whether shown, its constructor says.
+    static const PropertyTable table("TControl", &TComponent::StoredProperties(),
         {
-            Stored<TControl, Coordinate, &TControl::SetLeft>("Left"),
-            Stored<TControl, Coordinate, &TControl::SetTop>("Top"),
-            Stored<TControl, Extent, &TControl::SetWidth>("Width"),
-            Stored<TControl, Extent, &TControl::SetHeight>("Height"),
-            Stored<TControl, &LayoutValue::Bool, &TControl::SetVisible>("Visible"),
-            Stored<TControl, &LayoutValue::Bool, &TControl::SetEnabled>("Enabled"),
-            Stored<TControl, FontOf, &TControl::SetFont>("Font"),
+            Stored<TControl, Coordinate, &TControl::SetLeft>("Left",
+                { "whole number, -32767 to 32767", nullptr,
+                    "Its left edge, in pixels from the left of the window's client area; a window's "
+                    "outer frame, from the left of the screen." }),
+            Stored<TControl, Coordinate, &TControl::SetTop>("Top",
+                { "whole number, -32767 to 32767", nullptr,
+                    "Its top edge, in pixels from the top of the window's client area; a window's "
+                    "outer frame, from the top of the screen." }),
+            Stored<TControl, Extent, &TControl::SetWidth>("Width",
+                { "whole number, 0 to 32767", nullptr, "Its width in pixels; a window's includes its frame." }),
+            Stored<TControl, Extent, &TControl::SetHeight>("Height",
+                { "whole number, 0 to 32767", nullptr, "Its height in pixels; a window's includes its frame." }),
+            Stored<TControl, &LayoutValue::Bool, &TControl::SetVisible>("Visible",
+                { "true or false", nullptr, "Whether it is shown." }),
+            Stored<TControl, &LayoutValue::Bool, &TControl::SetEnabled>("Enabled",
+                { "true or false", nullptr, "Whether it takes input: a disabled control is greyed and raises no events." }),
+            Stored<TControl, FontOf, &TControl::SetFont>("Font",
+                { "font", R"({"Name": "MS Sans Serif", "Height": -10, "Color": "clWindowText", "Style": []})",
+                    "The font its text is drawn in; a control without one takes its window's." }),
         });
     return table;
 }
 
 StoredProperty TControl::StoredTabOrder()
 {
-    return Stored<TControl, Extent, &TControl::SetTabOrder>("TabOrder");
+    return Stored<TControl, Extent, &TControl::SetTabOrder>("TabOrder",
+        { "whole number, 0 to 32767", "none",
+            "Its place among the controls the Tab key runs through, smallest first; the smallest "
+            "has the focus when the window opens." });
 }

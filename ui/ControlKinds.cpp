@@ -33,4 +33,12 @@ Make Find(const QString& kind)
     return nullptr;
 }
 
+QStringList Names()
+{
+    QStringList names;
+    for (const auto& known : Known())
+        names << QLatin1String(known.first);
+    return names;
+}
+
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TComponent;
 class TControl;
@@ -16,6 +17,8 @@ using Make = TControl* (*)(TComponent* owner);
 bool Register(const char* kind, Make make);
 // How to make a control of this kind, or nullptr for a kind nobody registered.
 Make Find(const QString& kind);
+// The kinds registered, in the order they were.
+QStringList Names();
 
 template <class T>
 bool Register()

@@ -250,17 +250,24 @@ void TForm::Loaded()
 
 const PropertyTable& TForm::StoredProperties() const
 {
-    static const PropertyTable table(&TWinControl::StoredProperties(),
+    static const PropertyTable table("TForm", &TWinControl::StoredProperties(),
         {
-            Stored<TForm, &LayoutValue::String, &TForm::SetCaption>("Caption"),
-            Stored<TForm, &LayoutValue::Color, &TForm::SetColor>("Color"),
-            Stored<TForm, &LayoutValue::NotifyEvent, &TForm::OnCreate>("OnCreate"),
+            Stored<TForm, &LayoutValue::String, &TForm::SetCaption>("Caption",
+                { "text", R"("")", "The window's title." }),
+            Stored<TForm, &LayoutValue::Color, &TForm::SetColor>("Color",
+                { "colour", R"("clBtnFace")", "The colour of the client area." }),
+            Stored<TForm, &LayoutValue::NotifyEvent, &TForm::OnCreate>("OnCreate",
+                "Runs once, when the whole layout is read: every control made, every field bound, "
+                "every event wired."),
             // Stored layouts are measured in pixels at 96 pixels per inch, the measure of
             // every coordinate here (Qt scales for denser screens): no other is taken.
-            { "PixelsPerInch", [](TComponent&, const LayoutValue& value) { value.Int(96, 96); } },
+            { "PixelsPerInch", [](TComponent&, const LayoutValue& value) { value.Int(96, 96); },
+                { "whole number, 96 only", "96", "The measure of the layout's pixels." } },
             // The height of a line of text when the layout was drawn, a measure for scaling
             // it to other fonts. Layouts stand here as stored, so it is checked and set aside.
-            { "TextHeight", [](TComponent&, const LayoutValue& value) { value.Int(0, 1000); } },
+            { "TextHeight", [](TComponent&, const LayoutValue& value) { value.Int(0, 1000); },
+                { "whole number, 0 to 1000", "none",
+                    "The height of a line of text when the layout was drawn; checked, then set aside." } },
         });
     return table;
 }

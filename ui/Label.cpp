@@ -76,10 +76,15 @@ void TLabel::Loaded()
 
 const PropertyTable& TLabel::StoredProperties() const
 {
-    static const PropertyTable table(&TControl::StoredProperties(),
+    static const PropertyTable table("TLabel", &TControl::StoredProperties(),
         {
-            Stored<TLabel, &LayoutValue::String, &TLabel::SetCaption>("Caption"),
-            Stored<TLabel, AlignmentOf, &TLabel::SetAlignment>("Alignment"),
+            Stored<TLabel, &LayoutValue::String, &TLabel::SetCaption>("Caption",
+                { "text", R"("")",
+                    "The text shown, as it stands (no markup); once the layout is read the label takes "
+                    "the size of its caption." }),
+            Stored<TLabel, AlignmentOf, &TLabel::SetAlignment>("Alignment",
+                { R"(one of "taLeftJustify", "taRightJustify", "taCenter")", R"("taLeftJustify")",
+                    "Where the caption stands within the label." }),
         });
     return table;
 }

@@ -87,9 +87,10 @@ void TMemo::ReadLines(const QStringList& lines)
 
 const PropertyTable& TMemo::StoredProperties() const
 {
-    static const PropertyTable table(&TControl::StoredProperties(),
+    static const PropertyTable table("TMemo", &TControl::StoredProperties(),
         {
-            Stored<TMemo, &LayoutValue::Strings, &TMemo::ReadLines>("Lines"),
+            Stored<TMemo, &LayoutValue::Strings, &TMemo::ReadLines>("Lines",
+                { "list of texts", "[]", "Its text, a line each; where the user's undo starts." }),
             StoredTabOrder(),
         });
     return table;

@@ -267,12 +267,19 @@ void TShape::Press()
 
 const PropertyTable& TShape::StoredProperties() const
 {
-    static const PropertyTable table(&TControl::StoredProperties(),
+    static const PropertyTable table("TShape", &TControl::StoredProperties(),
         {
-            Stored<TShape, ShapeTypeOf, &TShape::SetShape>("Shape"),
-            { "Brush", [](TComponent& shape, const LayoutValue& value) { ReadBrush(static_cast<TShape&>(shape).Brush, value); } },
-            { "Pen", [](TComponent& shape, const LayoutValue& value) { ReadPen(static_cast<TShape&>(shape).Pen, value); } },
-            Stored<TShape, &LayoutValue::MouseEvent, &TShape::OnMouseDown>("OnMouseDown"),
+            Stored<TShape, ShapeTypeOf, &TShape::SetShape>("Shape",
+                { R"(one of "stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle")",
+                    R"("stRectangle")", "The figure drawn within its bounds." }),
+            { "Brush", [](TComponent& shape, const LayoutValue& value) { ReadBrush(static_cast<TShape&>(shape).Brush, value); },
+                { "brush", R"({"Color": "clWhite", "Style": "bsSolid"})", "The fill." } },
+            { "Pen", [](TComponent& shape, const LayoutValue& value) { ReadPen(static_cast<TShape&>(shape).Pen, value); },
+                { "pen", R"({"Color": "clBlack", "Width": 1, "Style": "psSolid"})", "The outline." } },
+            Stored<TShape, &LayoutValue::MouseEvent, &TShape::OnMouseDown>("OnMouseDown",
+                "Runs when any mouse button is pressed on the figure, with the button, the keys held and "
+                "the point within it; space, Return or Enter on the focused figure press the left button "
+                "at its centre. While it has a handler the figure is in the Tab chain."),
         });
     return table;
 }
