@@ -9,8 +9,10 @@
 // Prints the reference of stored layouts, or writes it to the file named.
 int main(int argc, char** argv)
 {
-    // Controls are made, never shown: no display is needed.
+    // Controls are made, never shown: no display is needed. The system's messages the
+    // reader passes on are its untranslated ones, as the reference is in English.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C");
     QApplication application(argc, argv);
     const QByteArray markdown = LayoutReference::Markdown().toUtf8();
     if (argc < 2) {
