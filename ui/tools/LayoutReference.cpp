@@ -272,7 +272,7 @@ of stored properties, and the messages the reader gives.
   from 0 to 16777215, 0xBBGGRR written in decimal: red in the low byte (255 is red,
   65280 lime, 16711680 blue).
 - A font is an object: `"Name"` (a text, the face; a face missing on the system is drawn in
-  a free replacement of it), `"Height"` (a whole number from -1000 to 1000: the em size
+  a replacement), `"Height"` (a whole number from -1000 to 1000: the em size
   in pixels, written negative as layouts do; a positive one is read the same), `"Color"` (a colour),
   `"Charset"` (`"DEFAULT_CHARSET"` or `"ANSI_CHARSET"`, which choose nothing: every font
   covers all of Unicode) and `"Style"` (a list of `"fsBold"`, `"fsItalic"`,

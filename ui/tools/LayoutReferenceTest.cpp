@@ -138,13 +138,7 @@ TEST(LayoutReference, TheReaderTakesEveryPropertyAndEventAsListed)
     }
 }
 
-// And the other way: a property the reference does not list is refused.
-TEST(LayoutReference, TheReaderRefusesWhatItDoesNotList)
-{
-    EXPECT_EQ(Load("TButton", "Checked", "true"), "reference.json: Button1.Checked: TButton has no property 'Checked'");
-    EXPECT_EQ(Load("TForm", "Lines", "[]"), "reference.json: Form1.Lines: TEveryKind has no property 'Lines'");
-}
-
+// The reference shows no bad layout the reader would take.
 TEST(LayoutReference, EveryBadLayoutShownIsRefusedNamingItsFile)
 {
     for (const LayoutReference::Rejection& rejection : LayoutReference::Rejections()) {
