@@ -231,8 +231,9 @@ QString Markdown()
 A window's stored layout is a JSON file (UTF-8), usually embedded in the program as a Qt
 resource and read by the window class's `LoadLayout`. It builds the window: its own
 properties, its controls, and the events wired to the handlers the window class publishes.
-Everything below is read off the library itself: the kinds registered, each class's table
-of stored properties, and the messages the reader gives.
+The kinds, their properties and events, the colour names and the messages below are
+read off the library itself: the kinds registered, each class's table of stored
+properties, and what the reader says of bad layouts.
 
 ## The file
 
