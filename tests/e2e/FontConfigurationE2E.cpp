@@ -131,17 +131,16 @@ Seen SeenUntilClosed(const QString& path, const std::vector<std::pair<QString, Q
     return seen;
 }
 
-// Whether two grabs show the same pixels; the plain one saved beside the program's where not.
-bool SamePixels(const QImage& program, const QImage& plainQt, const QString& name)
+// That two grabs show the same pixels; where not, both are saved for a look.
+void ExpectSamePixels(const QImage& program, const QImage& plainQt, const QString& name)
 {
     if (program.size() == plainQt.size()
         && program.convertToFormat(QImage::Format_RGB32) == plainQt.convertToFormat(QImage::Format_RGB32))
-        return true;
+        return;
     const QString file = QDir::temp().filePath("font-" + QString(name).replace(' ', '-'));
     program.save(file + "-program.png");
     plainQt.save(file + "-plain-qt.png");
     ADD_FAILURE() << "the letters differ from plain Qt's; see " << file.toStdString() << "-*.png";
-    return false;
 }
 
 // In the system's configuration and with the user's own file in it, which the programs
@@ -160,7 +159,8 @@ TEST(FontConfiguration, LettersAreDrawnAsPlainQtDrawsThem)
     };
     for (const auto& [name, setting] : settings) {
         SCOPED_TRACE(name);
-        SamePixels(SeenUntilClosed(PROGRAMS_DIR "/stickgame/stickgame", setting).line, SeenUntilClosed(PLAIN_QT_WINDOW, setting).line, name);
+        const QImage program = SeenUntilClosed(PROGRAMS_DIR "/stickgame/stickgame", setting).line;
+        ExpectSamePixels(program, SeenUntilClosed(PLAIN_QT_WINDOW, setting).line, name);
     }
 }
 
@@ -192,7 +192,7 @@ TEST(FontConfiguration, AConfigurationFontconfigCompletesIsTakenAsPlainQtTakesIt
         const Seen program = SeenUntilClosed(PROGRAMS_DIR "/stickgame/stickgame", { { "FONTCONFIG_FILE", file.fileName() } });
         EXPECT_EQ(opens.Of(name), plainQtOpens) << "times the file was opened";
         EXPECT_EQ(program.said, plainQt.said);
-        SamePixels(program.line, plainQt.line, name);
+        ExpectSamePixels(program.line, plainQt.line, name);
     }
 }
 
