@@ -27,7 +27,9 @@ struct Xcb {
     decltype(xcb_intern_atom)* internAtom { Of<decltype(xcb_intern_atom)>("xcb_intern_atom") };
     decltype(xcb_intern_atom_reply)* internAtomReply { Of<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply") };
     decltype(xcb_get_property)* getProperty { Of<decltype(xcb_get_property)>("xcb_get_property") };
-    decltype(xcb_get_property_reply)* getPropertyReply { Of<decltype(xcb_get_property_reply)>("xcb_get_property_reply") };
+    decltype(xcb_get_property_reply)* getPropertyReply {
+        Of<decltype(xcb_get_property_reply)>("xcb_get_property_reply")
+    };
     decltype(xcb_change_property)* changeProperty { Of<decltype(xcb_change_property)>("xcb_change_property") };
     decltype(xcb_flush)* flush { Of<decltype(xcb_flush)>("xcb_flush") };
 };

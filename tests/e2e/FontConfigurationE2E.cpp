@@ -186,10 +186,11 @@ TEST(FontConfiguration, AConfigurationFontconfigCompletesIsTakenAsPlainQtTakesIt
             file.close();
         }
         opens.Of(name);
-        const Seen plainQt = SeenUntilClosed(PLAIN_QT_WINDOW, { { "FONTCONFIG_FILE", file.fileName() } });
+        const std::vector<std::pair<QString, QString>> setting { { "FONTCONFIG_FILE", file.fileName() } };
+        const Seen plainQt = SeenUntilClosed(PLAIN_QT_WINDOW, setting);
         const int plainQtOpens = opens.Of(name);
         EXPECT_EQ(plainQt.said.find("No writable cache"), std::string::npos) << plainQt.said;
-        const Seen program = SeenUntilClosed(PROGRAMS_DIR "/stickgame/stickgame", { { "FONTCONFIG_FILE", file.fileName() } });
+        const Seen program = SeenUntilClosed(PROGRAMS_DIR "/stickgame/stickgame", setting);
         EXPECT_EQ(opens.Of(name), plainQtOpens) << "times the file was opened";
         EXPECT_EQ(program.said, plainQt.said);
         ExpectSamePixels(program.line, plainQt.line, name);
