@@ -92,10 +92,14 @@ if ! resolve && [ -n "$can_install" ]; then
     update
     resolve || true
 fi
-# Qt 6.4 hands out the Wayland connection it holds only through its private platform
-# interface (later releases through a public one); asked once the package lists are read.
-# (grep reads all of apt's answer: with pipefail, one that stopped early would fail it.)
-if apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | grep '^Version: 6\.4\.' >/dev/null; then
+# Qt before 6.5 hands out the Wayland connection it holds only through its private
+# platform interface (later releases through a public one). The build decides that on
+# Qt's version (ui/CMakeLists.txt); the same question is asked here of the Qt the build
+# will find: the one installed, else the one apt would install (asked once the package
+# lists are read).
+qt_version=$(dpkg-query -W -f='${Status} ${Version}' qt6-base-dev 2>/dev/null | sed -n 's/^install ok installed //p' || true)
+[ -n "$qt_version" ] || qt_version=$(apt-cache policy qt6-base-dev 2>/dev/null | sed -n 's/^ *Candidate: //p' || true)
+if [ -n "$qt_version" ] && [ "$qt_version" != "(none)" ] && dpkg --compare-versions "$qt_version" lt 6.5; then
     packages+=(qt6-base-private-dev)
 fi
 if [ -n "$print" ]; then

@@ -1,39 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopEntryName.h"
 
+#include "LoadedFunction.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 namespace {
 
-// The calls of the X client library Qt's platform loaded. They are looked up, not
-// linked, so that a program that runs on Wayland needs nothing of X.
+// The calls of the X client library Qt's platform loaded.
 struct Xcb {
-    explicit Xcb(void* library)
-        : internAtom(reinterpret_cast<decltype(internAtom)>(dlsym(library, "xcb_intern_atom")))
-        , internAtomReply(reinterpret_cast<decltype(internAtomReply)>(dlsym(library, "xcb_intern_atom_reply")))
-        , getProperty(reinterpret_cast<decltype(getProperty)>(dlsym(library, "xcb_get_property")))
-        , getPropertyReply(reinterpret_cast<decltype(getPropertyReply)>(dlsym(library, "xcb_get_property_reply")))
-        , changeProperty(reinterpret_cast<decltype(changeProperty)>(dlsym(library, "xcb_change_property")))
-        , flush(reinterpret_cast<decltype(flush)>(dlsym(library, "xcb_flush")))
+    template <class Function>
+    static Function* Of(const char* name)
     {
+        return LoadedFunction<Function>("libxcb.so.1", name);
     }
     bool Complete() const
     {
         return internAtom && internAtomReply && getProperty && getPropertyReply && changeProperty && flush;
     }
 
-    decltype(&xcb_intern_atom) internAtom;
-    decltype(&xcb_intern_atom_reply) internAtomReply;
-    decltype(&xcb_get_property) getProperty;
-    decltype(&xcb_get_property_reply) getPropertyReply;
-    decltype(&xcb_change_property) changeProperty;
-    decltype(&xcb_flush) flush;
+    decltype(xcb_intern_atom)* internAtom { Of<decltype(xcb_intern_atom)>("xcb_intern_atom") };
+    decltype(xcb_intern_atom_reply)* internAtomReply { Of<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply") };
+    decltype(xcb_get_property)* getProperty { Of<decltype(xcb_get_property)>("xcb_get_property") };
+    decltype(xcb_get_property_reply)* getPropertyReply {
+        Of<decltype(xcb_get_property_reply)>("xcb_get_property_reply")
+    };
+    decltype(xcb_change_property)* changeProperty { Of<decltype(xcb_change_property)>("xcb_change_property") };
+    decltype(xcb_flush)* flush { Of<decltype(xcb_flush)>("xcb_flush") };
 };
 
 void Name(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window, const QByteArray& entry)
@@ -68,10 +66,6 @@ void NameDesktopEntry(QWindow& window)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (entry.isEmpty() || !x11 || QGuiApplication::platformName() != "xcb")
         return;
-    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
-        return;
-    if (const Xcb xcb(library); xcb.Complete())
+    if (const Xcb xcb; xcb.Complete())
         Name(xcb, x11->connection(), xcb_window_t(window.winId()), entry);
-    dlclose(library);
 }

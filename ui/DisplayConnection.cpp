@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DisplayConnection.h"
 
+#include "LoadedFunction.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,26 +16,12 @@
 #endif
 
 #include <cstring>
-#include <dlfcn.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-// A function of a library the process has already loaded, or nullptr.
-template <class Function>
-Function* LoadedFunction(const char* library, const char* name)
-{
-    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
-    if (!handle)
-        return nullptr;
-    auto* function = reinterpret_cast<Function*>(dlsym(handle, name));
-    // The platform plugin keeps the library loaded as long as the connection lives.
-    dlclose(handle);
-    return function;
-}
 
 wl_display* QtsWaylandDisplay()
 {

@@ -5,10 +5,22 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QtGlobal>
+
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
+
+// Whether fontconfig's own start may do more than load the configuration: it reads
+// FC_DEBUG only on its own way in; and a configuration the user names in FONTCONFIG_FILE
+// or FONTCONFIG_PATH is what it falls back from when the file is missing, empty or
+// malformed, and completes with its default cache folders where it names none. Asked
+// before anything is parsed, so that such a file is parsed once, by that start.
+bool FontconfigsOwnStartNeeded()
+{
+    return qEnvironmentVariableIsSet("FC_DEBUG") || qEnvironmentVariableIsSet("FONTCONFIG_FILE")
+        || qEnvironmentVariableIsSet("FONTCONFIG_PATH");
+}
 
 bool NamesACacheFolder(FcConfig* config)
 {
@@ -23,9 +35,7 @@ bool NamesACacheFolder(FcConfig* config)
 
 void LoadFontConfiguration()
 {
-    // fontconfig reads FC_DEBUG only on its own way in; whoever asks for its diagnostics
-    // gets that way.
-    if (std::getenv("FC_DEBUG"))
+    if (FontconfigsOwnStartNeeded())
         return;
     FcConfig* config = FcConfigCreate();
     if (!config)
@@ -33,10 +43,9 @@ void LoadFontConfiguration()
     // What fontconfig says while loading is held until it is clear that this load is the
     // one that counts: where it is not, fontconfig's own start says it once.
     ErrorCapture capture;
-    // Passing no file name reads the standard fonts.conf (or FONTCONFIG_FILE). A file
-    // that fails to load leaves fontconfig's own start to fall back to its built-in one;
-    // a configuration that names no cache folder, to add its default ones. Either way
-    // it is fontconfig's start that decides.
+    // Passing no file name reads the system's fonts.conf. Should even that fail to load
+    // or name no cache folder (a broken installation), fontconfig's own start falls back
+    // or completes it, reading it a second time.
     const bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) && NamesACacheFolder(config);
     const QByteArray said = capture.End();
     if (!loaded) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DisplayLoss.h"
+#include "Eventually.h"
 #include "WaylandSuite.h"
 
 #include <QCoreApplication>
@@ -135,8 +136,41 @@ TEST(DisplayLoss, TheCompositorEndingEndsEachProgramWithOneLine)
     ExpectEveryProgramToSayWhenItsDisplayEnds([] { return std::make_unique<OwnSway>(); });
 }
 
+// How a plain Qt program fared on a compositor that then ended: whether its window
+// showed, and how it ended.
+struct PlainQtEnding {
+    bool shown { false };
+    bool ended { false };
+    int status { 0 };
+    std::string said;
+};
+
+PlainQtEnding PlainQtLosesItsDisplay(LosableDisplay& display)
+{
+    QProcess plain;
+    // Told to take Wayland, as a Wayland session tells it; the programs pick it themselves.
+    QProcessEnvironment env = display.Environment();
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    plain.setProcessEnvironment(env);
+    display.Prepare(plain);
+    plain.start(PLAIN_QT_WINDOW, QStringList {});
+    PlainQtEnding ending;
+    Eventually([&] { return (ending.shown = display.Shows(plain.processId())) || plain.waitForFinished(0); });
+    display.End();
+    ending.ended = plain.waitForFinished(kPatienceMs) && plain.exitStatus() == QProcess::NormalExit;
+    if (plain.state() != QProcess::NotRunning) {
+        plain.kill();
+        plain.waitForFinished();
+    }
+    ending.status = plain.exitCode();
+    ending.said = plain.readAllStandardError().toStdString();
+    return ending;
+}
+
 // However the environment names the compositor's socket, and whatever other connection
-// to it the program inherits, the program watches the connection Qt opened.
+// to it the program inherits, the program watches the connection Qt opened. Each way is
+// one a plain Qt program starts in, and leaves with a failure once the compositor ends;
+// the program is no worse: it starts, and says its one line.
 TEST(DisplayLoss, TheLineComesHoweverTheSocketIsNamed)
 {
     const std::pair<const char*, Way> ways[] = {
@@ -149,6 +183,13 @@ TEST(DisplayLoss, TheLineComesHoweverTheSocketIsNamed)
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
+        {
+            OwnSway sway(way);
+            const PlainQtEnding plainQt = PlainQtLosesItsDisplay(sway);
+            EXPECT_TRUE(plainQt.shown) << "a plain Qt program showed no window: " << plainQt.said;
+            EXPECT_TRUE(plainQt.ended && plainQt.status != 0)
+                << "a plain Qt program did not fail without its compositor: " << plainQt.said;
+        }
         OwnSway sway(way);
         ExpectToSayWhenItsDisplayEnds("stickgame", sway);
     }
