@@ -107,8 +107,9 @@ void ExpectTestsReadTheLayoutAsBuilt(const TForm& form, const char* program)
         ASSERT_NE(control, nullptr) << read.name.toStdString();
         EXPECT_EQ(read.kind, control->ClassName()) << read.name.toStdString();
         EXPECT_EQ(read.caption, CaptionOf(*control).value_or(QString())) << read.name.toStdString();
-        if (read.fontPixels != 0)
+        if (read.fontPixels != 0) {
             EXPECT_EQ(-read.fontPixels, control->Font().Height) << read.name.toStdString();
+        }
         if (read.kind == TLabel::Kind) {
             EXPECT_EQ(read.bounds.topLeft(), BoundsOf(*control).topLeft()) << read.name.toStdString();
         } else {
