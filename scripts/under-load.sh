@@ -15,8 +15,9 @@ shift || true
 busy="$root/build/under-load"
 cmake -S "$root" -B "$busy" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 jobs=$(($(nproc) * 4))
-# In a session of its own, so that the whole loop and its compilers stop together.
-setsid bash -c "while true; do ninja -C '$busy' -t clean >/dev/null; nice ninja -C '$busy' -j$jobs >/dev/null 2>&1 || true; done" &
+# In a session of its own, so that the whole loop and its compilers stop together; past
+# ccache, which would answer the rebuilds from its cache instead of compiling.
+CCACHE_DISABLE=1 setsid bash -c "while true; do ninja -C '$busy' -t clean >/dev/null; nice ninja -C '$busy' -j$jobs >/dev/null 2>&1 || true; done" &
 load=$!
 trap 'kill -- -$load 2>/dev/null || true' EXIT
 

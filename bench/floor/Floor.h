@@ -4,13 +4,11 @@
 // What the four floor programs share: plain Qt 6, no class library in between, set up
 // with the same style, fonts, icon and translations as the programs, so a comparison
 // shows the library's cost.
+#include "StoredLayout.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QFile>
 #include <QIcon>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,44 +62,20 @@ inline QFont SansSerif(int pixels)
     return font;
 }
 
-// The program's stored layout, read with Qt's JSON as a plain program reads a file, so
-// that the floor's widgets stand where the program's controls do.
-class StoredLayout {
-public:
-    explicit StoredLayout(const char* program)
-    {
-        QFile file(QString(":/%1/Form1.json").arg(program));
-        file.open(QIODevice::ReadOnly);
-        window_ = QJsonDocument::fromJson(file.readAll()).object();
-        for (const QJsonValue control : window_.value("controls").toArray())
-            controls_.insert(control.toObject().value("name").toString(), control.toObject());
-    }
-    // The stored bounds of a control, or of the window with no name.
-    QRect Bounds(const QString& name = {}) const
-    {
-        const QJsonObject stored = Of(name);
-        return QRect(stored.value("Left").toInt(), stored.value("Top").toInt(), stored.value("Width").toInt(),
-            stored.value("Height").toInt());
-    }
-    QString Caption(const QString& name = {}) const { return Of(name).value("Caption").toString(); }
-    // The height of the control's face in pixels, stored as a negative Height.
-    int FontPixels(const QString& name) const { return -Of(name).value("Font").toObject().value("Height").toInt(); }
-
-private:
-    QJsonObject Of(const QString& name) const { return name.isEmpty() ? window_ : controls_.value(name); }
-
-    QJsonObject window_;
-    QHash<QString, QJsonObject> controls_;
-};
+// The program's stored layout as it embeds it, read as the tests read it: with Qt's
+// JSON, as a plain program reads a file.
+inline StoredLayout EmbeddedLayout(const char* program)
+{
+    return StoredLayout(program, QString(":/%1/Form1.json").arg(program));
+}
 
 // The window, its outer frame standing where its layout says, as the programs' do.
 inline void Place(QWidget& window, const StoredLayout& layout)
 {
     window.setWindowTitle(layout.Caption());
     window.setFont(SansSerif(10));
-    const QRect frame = layout.Bounds();
-    window.move(frame.topLeft());
-    window.resize(frame.size());
+    window.move(layout.Corner());
+    window.resize(layout.Frame());
 }
 
 // A rectangle outlined in black and filled with a colour; reports presses.

@@ -7,12 +7,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("clickswap");
-    const StoredLayout layout("clickswap");
+    const StoredLayout layout = EmbeddedLayout("clickswap");
     QWidget window;
     Place(window, layout);
-    auto* create = new QPushButton(layout.Caption("Button1"), &window);
-    create->setGeometry(layout.Bounds("Button1"));
-    (new QPushButton(layout.Caption("Button2"), &window))->setGeometry(layout.Bounds("Button2"));
+    auto* create = new QPushButton(layout["Button1"].caption, &window);
+    create->setGeometry(layout["Button1"].bounds);
+    (new QPushButton(layout["Button2"].caption, &window))->setGeometry(layout["Button2"].bounds);
     QObject::connect(create, &QPushButton::clicked, &window, [&window, create] {
         auto* figure = new Figure(&window, QRect(0, 0, 65, 65), Qt::white);
         figure->pressed = [](Figure& f) {

@@ -7,11 +7,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("shapecycle");
-    const StoredLayout layout("shapecycle");
+    const StoredLayout layout = EmbeddedLayout("shapecycle");
     QWidget window;
     Place(window, layout);
-    new Figure(&window, layout.Bounds("Shape1"), Qt::white);
-    (new QPushButton(layout.Caption("Button1"), &window))->setGeometry(layout.Bounds("Button1"));
+    new Figure(&window, layout["Shape1"].bounds, Qt::white);
+    (new QPushButton(layout["Button1"].caption, &window))->setGeometry(layout["Button1"].bounds);
     window.show();
     return application.exec();
 }

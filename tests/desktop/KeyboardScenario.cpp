@@ -68,22 +68,24 @@ void ExpectTheLetterTypedToPressItsButtonAndNoOther(KeyboardDesktop& desktop)
         SCOPED_TRACE(typing.what);
         desktop.SetKeyboard(typing.layout, typing.variant, typing.options, typing.group);
         const QPoint middle = clickswap::kFigureMiddle, left = clickswap::kFigureLeft;
-        bool shown = false;
-        for (int attempt = 1; attempt <= desktop.Attempts() && !shown; ++attempt) {
-            const std::unique_ptr<ProgramWindow> swap = desktop.Start("clickswap");
-            if (typing.target == Target::Change) {
-                swap->KeyOnUsKeyboard(XK_Return);
-                ASSERT_TRUE(swap->Shows(middle.x(), middle.y(), kWhite));
-            }
-            for (const Stroke& stroke : typing.strokes)
-                swap->KeyOnUsKeyboard(stroke.keysym, stroke.modifiers);
-            if (typing.target == Target::Create)
-                swap->KeyOnUsKeyboard(XK_Return);
-            swap->Click(left.x(), left.y());
-            shown = swap->Shows(middle.x(), middle.y(), typing.presses ? kLime : kBlue);
-            EXPECT_EQ(swap->Close(), 0);
+        const std::unique_ptr<ProgramWindow> swap = desktop.Start("clickswap");
+        if (typing.target == Target::Change) {
+            swap->KeyOnUsKeyboard(XK_Return);
+            ASSERT_TRUE(swap->Shows(middle.x(), middle.y(), kWhite));
         }
-        EXPECT_TRUE(shown) << "after " << desktop.Attempts() << " attempts";
+        for (const Stroke& stroke : typing.strokes)
+            swap->KeyOnUsKeyboard(stroke.keysym, stroke.modifiers);
+        // Return presses "&Erzeuge", or "&Ändern" where the typing made the figure: either
+        // way the figure stands before the click, which on a busy Wayland desktop could
+        // otherwise find the window without it.
+        if (typing.target == Target::Create) {
+            swap->KeyOnUsKeyboard(XK_Return);
+            ASSERT_TRUE(swap->Shows(middle.x(), middle.y(), kWhite));
+        }
+        swap->Click(left.x(), left.y());
+        EXPECT_TRUE(swap->Shows(middle.x(), middle.y(), typing.presses ? kLime : kBlue))
+            << "the figure shows " << ColourWord(swap->Pixel(middle.x(), middle.y())).toStdString();
+        EXPECT_EQ(swap->Close(), 0);
     }
     desktop.SetKeyboard("us", "", "", 0);
 }

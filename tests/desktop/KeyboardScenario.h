@@ -11,9 +11,6 @@ public:
     virtual void SetKeyboard(const char* layout, const char* variant, const char* options, int group) = 0;
     // Why keyboards set here do not reach the programs, where they do not.
     virtual QString WhyKeyboardsDoNotApply() { return {}; }
-    // How often a typing is tried before it counts as failed: once, unless the desktop's
-    // own way of taking a new keyboard can lag behind the keys.
-    virtual int Attempts() { return 1; }
 };
 
 // clickswap's accelerators under real keyboard layouts: the letter the user makes,

@@ -14,17 +14,18 @@ const StoredLayout& StoredLayout::Of(QAnyStringView program)
     const QString name = program.toString();
     auto found = read.find(name);
     if (found == read.end())
-        found = read.emplace(name, StoredLayout(name)).first;
+        found = read.emplace(name, StoredLayout(name, QString(SOURCE_DIR "/%1/Form1.json").arg(name))).first;
     return found->second;
 }
 
-StoredLayout::StoredLayout(const QString& program)
+StoredLayout::StoredLayout(const QString& program, const QString& path)
     : program_(program)
 {
-    QFile file(QString(SOURCE_DIR "/%1/Form1.json").arg(program));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + file.fileName().toStdString());
     const QJsonObject window = QJsonDocument::fromJson(file.readAll()).object();
+    caption_ = window.value("Caption").toString();
     frame_ = QSize(window.value("Width").toInt(), window.value("Height").toInt());
     corner_ = QPoint(window.value("Left").toInt(), window.value("Top").toInt());
     textHeight_ = window.value("TextHeight").toInt();
@@ -34,7 +35,7 @@ StoredLayout::StoredLayout(const QString& program)
         controls_.push_back({ control.value("name").toString(), control.value("kind").toString(),
             QRect(control.value("Left").toInt(), control.value("Top").toInt(), control.value("Width").toInt(),
                 control.value("Height").toInt()),
-            control.value("Caption").toString() });
+            control.value("Caption").toString(), -control.value("Font").toObject().value("Height").toInt() });
     }
 }
 

@@ -43,10 +43,17 @@ TEST(ClickSwapE2E, AScreenReaderNamesAndPressesTheFigure)
     ASSERT_TRUE(figure.Do("Press"));
     ASSERT_TRUE(shows(kBlue));
     EXPECT_TRUE(says("blau"));
+    // The key and the screen reader's press reach the program by two roads, the X
+    // server and the bus, and the press may overtake the key. A click comes the key's
+    // road behind it: once the figure shows lime, "&Ändern" has been pressed, and the
+    // screen reader's next press has to answer in its new colours.
     swap->Key(XK_adiaeresis);
-    ASSERT_TRUE(figure.Do("Press"));
+    swap->Click(middle.x(), middle.y());
     ASSERT_TRUE(shows(kLime));
     EXPECT_TRUE(says("hellgrün"));
+    ASSERT_TRUE(figure.Do("Press"));
+    ASSERT_TRUE(shows(kNavy));
+    EXPECT_TRUE(says("marineblau"));
     EXPECT_EQ(swap->Close(), 0);
 }
 

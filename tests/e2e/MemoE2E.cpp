@@ -47,8 +47,8 @@ protected:
         return false;
     }
 
-    // Types a word into the second memo of `source` (this card or another), selects it
-    // with a double click and drags it onto this card's first memo.
+    // Types a word of at least eight letters into the second memo of `source` (this card
+    // or another), selects it with a double click and drags it onto this card's first memo.
     void DragWordOntoTheFirstMemo(Program& source, const char* word)
     {
         source.Click(EndOfFirstLine(1).x(), EndOfFirstLine(1).y());
@@ -56,8 +56,13 @@ protected:
         const QPoint at = tipcard::MemoBounds(1).topLeft() + QPoint(12, 8);
         source.DoubleClick(at.x(), at.y());
         ASSERT_TRUE(Eventually([] { return X().SelectionOwned("PRIMARY"); })) << "the word was not selected";
+        // A press within the drag distance of a double click, before the text box's
+        // triple-click time has passed, selects the whole line instead of dragging. That
+        // time runs in the program, from when it got round to the double click, however
+        // late on a busy machine: the drag starts further along the word.
+        const QPoint grip = at + QPoint(11, 0);
         const QPoint target = tipcard::MemoBounds(0).topLeft() + QPoint(40, 40);
-        EXPECT_TRUE(X().Drag(source.At(at.x(), at.y()), card->At(target.x(), target.y()),
+        EXPECT_TRUE(X().Drag(source.At(grip.x(), grip.y()), card->At(target.x(), target.y()),
             [&] { return ShowsDropCursor(*card); }));
         EXPECT_TRUE(Holds(0, word)) << Text(0).toStdString();
     }
@@ -127,7 +132,7 @@ TEST_F(MemoE2E, PastedTextIsMadeValid)
 
 TEST_F(MemoE2E, TextDraggedFromTheOtherMemoIsDropped)
 {
-    DragWordOntoTheFirstMemo(*card, "zieh");
+    DragWordOntoTheFirstMemo(*card, "ziehtext");
     EXPECT_TRUE(card->Alive());
     EXPECT_EQ(card->Close(), 0);
 }
@@ -137,7 +142,7 @@ TEST_F(MemoE2E, TextDraggedFromAnotherProgramIsDropped)
     auto other = Start("tipcard");
     other->MoveTo(QPoint(100, 300));
     card->MoveTo(QPoint(700, 300));
-    DragWordOntoTheFirstMemo(*other, "fremd");
+    DragWordOntoTheFirstMemo(*other, "fremdtext");
     EXPECT_TRUE(card->Alive());
     EXPECT_TRUE(other->Alive());
     EXPECT_EQ(other->Close(), 0);

@@ -100,12 +100,16 @@ void ExpectTestsReadTheLayoutAsBuilt(const TForm& form, const char* program)
 {
     const StoredLayout& stored = StoredLayout::Of(program);
     EXPECT_EQ(QRect(stored.Corner(), stored.Frame()), WidgetOf(form)->frameGeometry());
+    EXPECT_EQ(stored.Caption(), form.Caption());
     ASSERT_EQ(int(stored.Controls().size()), int(form.ComponentsOf<TControl>().size()));
     for (const StoredLayout::Control& read : stored.Controls()) {
         auto* control = dynamic_cast<const TControl*>(form.FindComponent(read.name));
         ASSERT_NE(control, nullptr) << read.name.toStdString();
         EXPECT_EQ(read.kind, control->ClassName()) << read.name.toStdString();
         EXPECT_EQ(read.caption, CaptionOf(*control).value_or(QString())) << read.name.toStdString();
+        if (read.fontPixels != 0) {
+            EXPECT_EQ(-read.fontPixels, control->Font().Height) << read.name.toStdString();
+        }
         if (read.kind == TLabel::Kind) {
             EXPECT_EQ(read.bounds.topLeft(), BoundsOf(*control).topLeft()) << read.name.toStdString();
         } else {

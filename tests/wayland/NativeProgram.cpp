@@ -37,6 +37,14 @@ QColor NativeProgram::Pixel(int x, int y)
     return sway_.Grab(QRect(At(x, y), QSize(1, 1))).pixelColor(0, 0);
 }
 
+void NativeProgram::Click(int x, int y, int button)
+{
+    if (keysThroughViewer_)
+        sway_.ClickAfterKeys(At(x, y), button);
+    else
+        sway_.Click(At(x, y), button);
+}
+
 void NativeProgram::Focus()
 {
     sway_.Command(QString("[pid=%1] focus").arg(Pid()));
@@ -101,6 +109,7 @@ void NativeProgram::KeyOnUsKeyboard(quint32 keysym, const std::vector<quint32>& 
 {
     Focus();
     sway_.Key(keysym, modifiers);
+    keysThroughViewer_ = true;
 }
 
 int NativeProgram::Close()

@@ -26,7 +26,9 @@ public:
     QImage Grab() override;
     QColor Pixel(int x, int y) override;
 
-    void Click(int x, int y, int button = 1) override { sway_.Click(At(x, y), button); }
+    // Through the seat's pointer as sway's commands move it; once keys have gone through
+    // wayvnc's keyboard, through wayvnc's pointer behind them.
+    void Click(int x, int y, int button = 1) override;
     void DoubleClick(int x, int y, int button = 1) override { sway_.DoubleClick(At(x, y), button); }
     // Types through a virtual keyboard of its own that has every key the text needs.
     void Type(const QString& text) override;
@@ -46,4 +48,5 @@ private:
     ProgramProcess process_;
     QRect frame_;
     QRect client_;
+    bool keysThroughViewer_ { false };
 };

@@ -8,7 +8,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <xkbcommon/xkbcommon.h>
+
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -277,9 +280,32 @@ void Sway::Key(quint32 keysym, const std::vector<quint32>& modifiers)
     send(keysym, false);
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
         send(*m, false);
+    ViewerRoundTrip();
+}
+
+void Sway::ClickAfterKeys(QPoint screen, int button)
+{
+    // The remote framebuffer protocol's pointer event: type 5, the buttons held as bits,
+    // the place. wayvnc moves its pointer only to a place other than its last one, which
+    // sway's own commands may have moved away from since: first a step beside it.
+    const auto send = [&](QPoint at, quint8 buttons) {
+        const char event[6] = { 5, char(buttons), char(at.x() >> 8), char(at.x()), char(at.y() >> 8), char(at.y()) };
+        viewer_.write(event, sizeof event);
+    };
+    SeparateFromLastClick(screen);
+    send(screen + QPoint(1, 0), 0);
+    send(screen, 0);
+    send(screen, quint8(1 << (button - 1)));
+    send(screen, 0);
+    ViewerRoundTrip();
+    NoteLastClick(screen);
+}
+
+void Sway::ViewerRoundTrip()
+{
     // wayvnc answers its viewer's messages in order: once it has sent the one pixel asked
-    // for after the keys, it has passed the keys on, and a click through sway's commands
-    // cannot overtake them.
+    // for, it has handled what came before. (It may not have passed that on to sway yet:
+    // sway's commands can still overtake it.)
     const char request[10] = { 3, 0, 0, 0, 0, 0, 0, 1, 0, 1 };
     viewer_.write(request, sizeof request);
     viewer_.flush();
@@ -317,6 +343,41 @@ QStringList Sway::KeyboardLayouts()
             layouts << input.toObject().value("xkb_active_layout_name").toString();
     }
     return layouts;
+}
+
+QStringList Sway::LayoutNames(const QString& layout, const QString& variant)
+{
+    const auto context = std::unique_ptr<xkb_context, decltype(&xkb_context_unref)>(
+        xkb_context_new(XKB_CONTEXT_NO_FLAGS), &xkb_context_unref);
+    const QByteArray layouts = layout.toUtf8(), variants = variant.toUtf8();
+    const xkb_rule_names names { nullptr, nullptr, layouts.constData(), variants.constData(), nullptr };
+    const auto keymap = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>(
+        context ? xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr,
+        &xkb_keymap_unref);
+    if (!keymap)
+        throw std::runtime_error(("xkbcommon makes no keymap of layout " + layout + " (" + variant + ")").toStdString());
+    QStringList found;
+    for (xkb_layout_index_t i = 0; i < xkb_keymap_num_layouts(keymap.get()); ++i)
+        found << QString::fromUtf8(xkb_keymap_layout_get_name(keymap.get(), i));
+    return found;
+}
+
+QString Sway::KeyboardsDiffer(const QStringList& layouts, int group)
+{
+    QStringList differing;
+    for (const QJsonValue input : Ask(GetInputs).array()) {
+        const QJsonObject keyboard = input.toObject();
+        if (keyboard.value("type").toString() != "keyboard")
+            continue;
+        QStringList has;
+        for (const QJsonValue name : keyboard.value("xkb_layout_names").toArray())
+            has << name.toString();
+        const int active = keyboard.value("xkb_active_layout_index").toInt(-1);
+        if (has != layouts || active != group)
+            differing << keyboard.value("identifier").toString() + " has " + has.join(", ") + ", group "
+                    + QString::number(active);
+    }
+    return differing.join("; ");
 }
 
 void Sway::SetKeyboard(const QString& layout, const QString& variant, const QString& options, int group)

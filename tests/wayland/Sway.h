@@ -52,11 +52,20 @@ public:
     // keysym that wayvnc finds on a key of its US map, with modifiers held. The program
     // reads that key with the keyboard's layout as SetKeyboard set it.
     void Key(quint32 keysym, const std::vector<quint32>& modifiers = {});
+    // Clicks through the seat's pointer that wayvnc gives its viewer: after keys pressed
+    // with Key, on the same way to sway, so it cannot overtake them as a click through
+    // sway's commands can.
+    void ClickAfterKeys(QPoint screen, int button = 1);
     // The layout of the seat's keyboard, as sway's xkb_layout, xkb_variant and xkb_options
     // take them ("us,de", "intl", "compose:ralt"), and its active group (0 the first).
     void SetKeyboard(const QString& layout, const QString& variant = "", const QString& options = "", int group = 0);
     // The active layout of each of the seat's keyboards, as sway names it ("German").
     QStringList KeyboardLayouts();
+    // The layouts of a keymap as xkbcommon names them, and sway after it ("English (US)").
+    static QStringList LayoutNames(const QString& layout, const QString& variant = "");
+    // Nothing where sway says every keyboard of the seat has these layouts, named as
+    // LayoutNames names them, with this group active; otherwise what the others have.
+    QString KeyboardsDiffer(const QStringList& layouts, int group);
 
     // A part of the screen, at the output's scale (twice the pixels at scale 2).
     QImage Grab(const QRect& area);
@@ -64,6 +73,9 @@ public:
 
 private:
     void GreetAsViewer();
+    // Waits until wayvnc has taken the messages its viewer sent before (it answers them
+    // in order): asks for one pixel and reads the picture.
+    void ViewerRoundTrip();
 
     QTemporaryDir runtime_;
     QString socket_;

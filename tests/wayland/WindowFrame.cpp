@@ -156,19 +156,23 @@ TEST(FrameOnWayland, AFrameTheCompositorDrawsStandsAroundTheStoredSize)
 {
     auto cycle = StartNative("shapecycle");
     Compositor().Command(QString("[pid=%1] border normal 3").arg(cycle->Pid()));
+    // sway places the framed window in steps, as the program answers its new size: the
+    // client area is read again each time, until the figure shows at its place in it.
     std::optional<Placed> placed;
-    ASSERT_TRUE(Eventually([&] {
+    const auto framed = [&] { return placed && placed->outer.height() > placed->content.height(); };
+    const bool shown = Eventually([&] {
         placed = FindPlaced(Compositor().Ask(4).object(), cycle->Pid());
-        return placed && placed->outer.height() > placed->content.height();
-    })) << "sway drew no frame";
+        if (!framed())
+            return false;
+        cycle->SetClient(placed->content);
+        Compositor().Park();
+        return cycle->Pixel(kFigure.x(), kFigure.y()) == kBlack;
+    });
+    ASSERT_TRUE(framed()) << "sway drew no frame";
+    EXPECT_TRUE(shown) << "the figure is not at its stored place in the client area";
     const QSize stored = StoredLayout::Of("shapecycle").Frame();
     EXPECT_EQ(placed->content.size(), stored);
     EXPECT_EQ(placed->outer.width(), stored.width() + 2 * 3);
-    cycle->SetClient(placed->content);
-    EXPECT_TRUE(Eventually([&] {
-        Compositor().Park();
-        return cycle->Pixel(kFigure.x(), kFigure.y()) == kBlack;
-    })) << "the figure is not at its stored place in the client area";
     cycle->Click(OnButton().x(), OnButton().y());
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";
