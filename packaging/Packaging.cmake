@@ -68,18 +68,12 @@ function(add_program_files name id)
     endforeach()
 
     set(out ${CMAKE_CURRENT_BINARY_DIR})
-    configure_file(${packaging}/program.desktop.in ${out}/${id}.desktop @ONLY)
-    configure_file(${packaging}/program.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
     configure_file(${packaging}/program.1.in ${out}/man/${name}.1 @ONLY)
     configure_file(${packaging}/program.de.1.in ${out}/man/de/${name}.1 @ONLY)
     add_custom_target(${name}_manual ALL)
     add_gzipped(${name}_manual ${out}/man/${name}.1 ${out}/man/${name}.1.gz)
     add_gzipped(${name}_manual ${out}/man/de/${name}.1 ${out}/man/de/${name}.1.gz)
 
-    install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${id}.svg)
     add_theme_icons(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg ${id})
     # Stripped (cpack, install --strip) as dh_strip strips: the compiler's notes go too.
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
