@@ -68,18 +68,12 @@ function(add_program_files name id)
     endforeach()
 
     set(out ${CMAKE_CURRENT_BINARY_DIR})
-    configure_file(${packaging}/program.desktop.in ${out}/${id}.desktop @ONLY)
-    configure_file(${packaging}/program.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
     configure_file(${packaging}/program.1.in ${out}/man/${name}.1 @ONLY)
     configure_file(${packaging}/program.de.1.in ${out}/man/de/${name}.1 @ONLY)
     add_custom_target(${name}_manual ALL)
     add_gzipped(${name}_manual ${out}/man/${name}.1 ${out}/man/${name}.1.gz)
     add_gzipped(${name}_manual ${out}/man/de/${name}.1 ${out}/man/de/${name}.1.gz)
 
-    install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${id}.svg)
     add_theme_icons(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.svg ${id})
     # Stripped (cpack, install --strip) as dh_strip strips: the compiler's notes go too.
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
@@ -90,34 +84,71 @@ function(add_program_files name id)
     install(FILES ${out}/man/de/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 endfunction()
 
-set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
-install(FILES ${packaging}/copyright DESTINATION ${docdir})
-configure_file(${packaging}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog @ONLY)
-add_custom_target(package_changelog ALL)
-add_gzipped(package_changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docdir})
+# Each package's copyright file and changelog, in its folder under /usr/share/doc.
+function(add_package_documents package component entry)
+    set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${package})
+    install(FILES ${packaging}/copyright DESTINATION ${docdir} COMPONENT ${component})
+    set(CHANGELOG_PACKAGE ${package})
+    set(CHANGELOG_ENTRY ${entry})
+    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/${package}/changelog)
+    configure_file(${packaging}/changelog.in ${changelog} @ONLY)
+    add_custom_target(${package}_changelog ALL)
+    add_gzipped(${package}_changelog ${changelog} ${changelog}.gz)
+    install(FILES ${changelog}.gz DESTINATION ${docdir} COMPONENT ${component})
+endfunction()
+add_package_documents(${PACKAGE_NAME} Programs "The four programs on Debian 12 and 13, with manual pages, AppStream
+    metainfo and a licence.")
+set(DEV_PACKAGE_NAME libdesktopui-dev)
+add_package_documents(${DEV_PACKAGE_NAME} Development "The desktop class library the four programs are written against: its
+    headers, static library, CMake package and an example program.")
+# The guide to a program of one's own and the layouts' reference, with the example.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/layout-format.md ${PROJECT_SOURCE_DIR}/doc/first-program.md
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DEV_PACKAGE_NAME} COMPONENT Development OPTIONAL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ampel
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DEV_PACKAGE_NAME}/examples COMPONENT Development)
 
 set(CPACK_GENERATOR DEB)
+# Two packages: the programs, and the library for whoever writes a program of their own.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Programs Development)
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${MAINTAINER})
 if(HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HOMEPAGE})
 endif()
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lottotipp, Stabduell, Formenwechsel und Farbklick")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${packaging}/description)
-# Two of the four are games, two are exercises: none belongs in /usr/games.
-set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Each package's summary, then its description. (CPack puts a summary of the whole
+# project before each package's description: there is none.)
+file(READ ${packaging}/description description)
+string(STRIP "${description}" description)
+
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${PACKAGE_NAME})
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "Lottotipp, Stabduell, Formenwechsel und Farbklick\n${description}")
+# Two of the four are games, two are exercises: none belongs in /usr/games.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION x11)
 # The faces drawn in place of the stored one, the narrow one in a package of its own
 # from Debian 13 on, where fonts-liberation is 2.x.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)")
 # Qt's German texts for the text boxes' menu; without them it is in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Native windows on a Wayland desktop that has no X server.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SUGGESTS "qt6-wayland")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${DEV_PACKAGE_NAME})
+file(READ ${packaging}/description-dev description)
+string(STRIP "${description}" description)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "desktop class library over Qt 6 Widgets (development files)\n${description}")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# What a program built against the library needs: the headers and CMake packages of
+# Qt's widgets, fontconfig and xkbcommon, and before Qt 6.5 Qt's private Gui module.
+set(dev_depends "qt6-base-dev, libfontconfig-dev, libxkbcommon-dev")
+if(Qt6Gui_VERSION VERSION_LESS 6.5)
+    string(APPEND dev_depends ", qt6-base-private-dev")
+endif()
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS ${dev_depends})
 configure_file(${packaging}/CPackProjectConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/CPackProjectConfig.cmake)
 include(CPack)

@@ -27,19 +27,23 @@ for folder in "$work/one" "$work/two"; do
         && cpack --config "$folder/CPackConfig.cmake" -B "$folder/package"; } >"$folder.log" 2>&1 \
         || { echo "the Release build in $folder failed:"; tail -n 30 "$folder.log"; exit 1; }
 done
-first=$(ls "$work"/one/package/*.deb)
-second=$(ls "$work"/two/package/*.deb)
-if ! cmp -s "$first" "$second"; then
-    echo "two builds of one source give different packages:"
-    for deb in "$first" "$second"; do
-        dpkg-deb -R "$deb" "$deb.tree"
-        dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time >"$deb.list"
-    done
-    diff "$first.list" "$second.list" || true
-    diff -rq "$first.tree" "$second.tree" || true
-    exit 1
-fi
-deb=$first
+# The programs' package and the library's development package.
+for name in kleine-programme libdesktopui-dev; do
+    first=$(ls "$work"/one/package/${name}_*.deb)
+    second=$(ls "$work"/two/package/${name}_*.deb)
+    if ! cmp -s "$first" "$second"; then
+        echo "two builds of one source give different packages $name:"
+        for deb in "$first" "$second"; do
+            dpkg-deb -R "$deb" "$deb.tree"
+            dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time >"$deb.list"
+        done
+        diff "$first.list" "$second.list" || true
+        diff -rq "$first.tree" "$second.tree" || true
+        exit 1
+    fi
+done
+deb=$(ls "$work"/one/package/kleine-programme_*.deb)
+dev=$(ls "$work"/one/package/libdesktopui-dev_*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 field Suggests | grep -qw qt6-wayland || { echo "the package does not suggest qt6-wayland"; exit 1; }
 field Recommends | grep -qw qt6-translations-l10n || { echo "the package does not recommend qt6-translations-l10n"; exit 1; }
@@ -61,8 +65,24 @@ if [ -z "$homepage" ] && command -v appstreamcli >/dev/null && ! appstreamcli --
     suppressed+=,appstream-metadata-validation-failed
 fi
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning,info,pedantic --suppress-tags "$suppressed" -EvIL +pedantic "$deb" \
+    lintian --fail-on error,warning,info,pedantic --suppress-tags "$suppressed" -EvIL +pedantic "$deb" "$dev" \
         >"$work/lintian" 2>&1 || { echo "lintian finds:"; grep -E '^[EWIPX]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
+fi
+
+# The development package: what a program built against the library needs, in
+# Debian's places, and nothing of the programs.
+devfield() { dpkg-deb -f "$dev" "$1"; }
+[ "$(devfield Section)" = libdevel ] || { echo "the development package is in section $(devfield Section)"; exit 1; }
+[ "$(devfield Version)" = "$version" ] || { echo "the development package is version $(devfield Version)"; exit 1; }
+for needed in qt6-base-dev libfontconfig-dev libxkbcommon-dev; do
+    devfield Depends | grep -qw "$needed" || { echo "the development package does not depend on $needed"; exit 1; }
+done
+# Before Qt 6.5 the library needs Qt's private Gui module, from 6.5 on not.
+qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+if dpkg --compare-versions "$qt" lt 6.5; then
+    devfield Depends | grep -qw qt6-base-private-dev || { echo "on Qt $qt the development package does not depend on qt6-base-private-dev"; exit 1; }
+elif devfield Depends | grep -qw qt6-base-private-dev; then
+    echo "on Qt $qt the development package depends on qt6-base-private-dev"; exit 1
 fi
 
 root="$work/root"
@@ -70,7 +90,17 @@ mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
 dpkg_in_root() { dpkg --force-not-root --force-depends --instdir="$root" --admindir="$root/var/lib/dpkg" "$@" >/dev/null; }
 
-dpkg_in_root -i "$deb"
+dpkg_in_root -i "$deb" "$dev"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+for file in usr/include/desktopui/ui/Form.h usr/include/desktopui/common/Startup.h \
+    usr/lib/$multiarch/libdesktopui.a usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfig.cmake \
+    usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfigVersion.cmake usr/libexec/desktopui/draw_window_icon \
+    usr/share/doc/libdesktopui-dev/copyright usr/share/doc/libdesktopui-dev/examples/ampel/CMakeLists.txt; do
+    test -s "$root/$file" || { echo "the development package lacks /$file"; exit 1; }
+done
+# The library's inside is not installed.
+if [ -e "$root/usr/include/desktopui/ui/WidgetOf.h" ]; then echo "a private header is installed"; exit 1; fi
+if dpkg-deb -c "$dev" | grep -q ' \./usr/bin/'; then echo "the development package holds programs"; exit 1; fi
 test -s "$root/usr/share/doc/kleine-programme/copyright" || { echo "missing copyright file"; exit 1; }
 for program in $programs; do
     id=$domain.$program
@@ -121,7 +151,7 @@ if command -v appstreamcli >/dev/null; then
     done
 fi
 
-dpkg_in_root --purge kleine-programme
+dpkg_in_root --purge kleine-programme libdesktopui-dev
 left=$(find "$root" -path "$root/var" -prune -o -type f -print)
 [ -z "$left" ] || { echo "left behind after removal:"; echo "$left"; exit 1; }
 echo "package installs and removes cleanly"

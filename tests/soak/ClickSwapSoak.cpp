@@ -5,6 +5,7 @@
 
 #include "clickswap/Form1.h"
 #include "ui/Application.h"
+#include "ui/ColorOnScreen.h"
 
 int main(int argc, char** argv)
 {

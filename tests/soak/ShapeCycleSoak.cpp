@@ -6,6 +6,7 @@
 
 #include "shapecycle/Form1.h"
 #include "ui/Application.h"
+#include "ui/ColorOnScreen.h"
 #include "ui/WidgetOf.h"
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Memo.h"
+#include "ui/MemoLines.h"
 #include "ui/Shape.h"
 #include "ui/WidgetOf.h"
 
@@ -63,7 +64,7 @@ void ExpectControl(const TControl& control, const Control& row, const StoredLayo
         EXPECT_EQ(box->Checked(), row.checked.value_or(false));
     }
     if (auto* memo = dynamic_cast<const TMemo*>(&control)) {
-        EXPECT_EQ(memo->Lines.ToList(), row.lines.value_or(QStringList {}));
+        EXPECT_EQ(LinesOf(memo->Lines), row.lines.value_or(QStringList {}));
     }
     if (auto* shape = dynamic_cast<const TShape*>(&control))
         ExpectFigure(*shape, row.figure.value_or(Figure {}));

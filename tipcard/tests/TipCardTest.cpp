@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tipcard/Form1.h"
+#include "ui/MemoLines.h"
 #include "ui/WidgetOf.h"
 
 #include "ClickCounter.h"
@@ -132,11 +133,11 @@ TEST_F(TipCard, TheTipIsListedSmallestFirst)
     for (int n : { 49, 3, 17 })
         PressBox(n);
     gui::Click(*form->Button1);
-    EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "3", "17", "49" }));
+    EXPECT_EQ(LinesOf(form->Memo1->Lines), (QStringList { "3", "17", "49" }));
     ASSERT_EQ(form->Memo1->Lines.Count(), 3);
     EXPECT_EQ(form->Memo1->Lines[2], "49");
     gui::Click(*form->Button1);
-    EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "3", "17", "49" }));
+    EXPECT_EQ(LinesOf(form->Memo1->Lines), (QStringList { "3", "17", "49" }));
 }
 
 TEST_F(TipCard, ListingNothingLeavesTheListEmpty)
@@ -152,10 +153,10 @@ TEST_F(TipCard, ListingReplacesWhatTheUserTyped)
     QTest::keyClicks(WidgetOf(*form->Memo1), "Hallo");
     gui::Type(*form, Qt::Key_Return);
     QTest::keyClicks(WidgetOf(*form->Memo1), "Welt");
-    EXPECT_EQ(form->Memo1->Lines.ToList(), (QStringList { "Hallo", "Welt" }));
+    EXPECT_EQ(LinesOf(form->Memo1->Lines), (QStringList { "Hallo", "Welt" }));
     PressBox(8);
     gui::Click(*form->Button1);
-    EXPECT_EQ(form->Memo1->Lines.ToList(), QStringList { "8" });
+    EXPECT_EQ(LinesOf(form->Memo1->Lines), QStringList { "8" });
 }
 
 TEST_F(TipCard, ZiehungChangesNothing)
@@ -165,7 +166,7 @@ TEST_F(TipCard, ZiehungChangesNothing)
     EXPECT_EQ(Ticked(), std::vector<int> { 5 });
     EXPECT_EQ(form->Label1->Caption(), "1");
     EXPECT_EQ(form->Memo1->Lines.Count(), 0);
-    EXPECT_EQ(form->Memo2->Lines.ToList(), QStringList { "" });
+    EXPECT_EQ(LinesOf(form->Memo2->Lines), QStringList { "" });
 }
 
 TEST_F(TipCard, TabVisitsTheControlsInTheStoredOrder)

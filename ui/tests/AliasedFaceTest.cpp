@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Font.h"
+#include "ui/FontOnScreen.h"
 
 #include <QFontInfo>
 
@@ -13,8 +13,8 @@ TEST(Font, AUsersAliasForTheStoredFaceWins)
 {
     const QString plainQt = QFontInfo(QFont("MS Sans Serif")).family();
     ASSERT_EQ(plainQt, "Liberation Serif") << "the alias does not take effect in Qt";
-    EXPECT_EQ(QFontInfo(TFont {}.ToQFont()).family(), plainQt);
-    EXPECT_EQ(QFontInfo(TFont {}.ToNarrowQFont()).family(), plainQt);
+    EXPECT_EQ(QFontInfo(ToQFont(TFont {})).family(), plainQt);
+    EXPECT_EQ(QFontInfo(ToNarrowQFont(TFont {})).family(), plainQt);
 }
 
 }

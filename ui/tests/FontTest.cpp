@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Font.h"
+#include "ui/FontOnScreen.h"
 
 #include "GuiTest.h"
 
@@ -21,8 +21,8 @@ TEST(Font, AMissingStoredFaceIsDrawnInItsReplacementAskedForByName)
              Face { "ms sans serif", "Liberation Sans", "Liberation Sans Narrow" },
              Face { "Liberation Serif", "Liberation Serif", "Liberation Serif" } }) {
         const TFont font { face.stored, -13 };
-        for (const auto& [asked, drawn] : { std::pair { font.ToQFont(), face.regular },
-                 std::pair { font.ToNarrowQFont(), face.narrow } }) {
+        for (const auto& [asked, drawn] : { std::pair { ToQFont(font), face.regular },
+                 std::pair { ToNarrowQFont(font), face.narrow } }) {
             EXPECT_EQ(QFontInfo(asked).family(), drawn) << face.stored;
             EXPECT_EQ(asked.family(), drawn) << face.stored;
             EXPECT_EQ(QFontInfo(asked).pixelSize(), 13) << face.stored;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ui/MemoLines.h"
 #include "ui/WidgetOf.h"
 
 #include "GuiTest.h"
@@ -18,7 +19,7 @@ TEST(WithoutQtsTranslations, TheWindowWorksAndTheMemosMenuIsEnglish)
     TMemoWindow form;
     QTest::keyClicks(WidgetOf(*form.Memo1), "Tip");
     form.Memo1->Lines.Add("3");
-    EXPECT_EQ(form.Memo1->Lines.ToList(), (QStringList { "Tip", "3" }));
+    EXPECT_EQ(LinesOf(form.Memo1->Lines), (QStringList { "Tip", "3" }));
 
     QStringList entries;
     form.ReadContextMenu([&](QMenu& menu) {

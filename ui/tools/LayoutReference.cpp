@@ -9,7 +9,7 @@
 #include "ui/Memo.h"
 #include "ui/Shape.h"
 
-#include "ui/Color.h"
+#include "ui/ColorOnScreen.h"
 #include "ui/ControlKinds.h"
 #include "ui/Form.h"
 #include "ui/LayoutError.h"

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
-#include <QPalette>
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
-#include <optional>
 
 // 0x00BBGGRR, red in the low byte. Values with the high bit set name a colour of the
 // desktop's scheme (0x80000000 plus its index), resolved from the current palette.
@@ -26,13 +20,3 @@ inline constexpr TColor clBtnFace = 0x8000000F;
 inline constexpr TColor clBtnText = 0x80000012;
 
 constexpr bool IsSystemColor(TColor color) { return (color & 0x80000000u) != 0; }
-
-// The palette role a system colour stands for; nullopt for a plain or unknown one.
-std::optional<QPalette::ColorRole> PaletteRoleOf(TColor color);
-// The colour to paint with, system colours taken from the palette.
-QColor ToQColor(TColor color, const QPalette& palette);
-
-// The colour a name such as "clRed" stands for; nullopt for an unknown name.
-std::optional<TColor> ColorFromName(const QString& name);
-// The names ColorFromName knows.
-QStringList ColorNames();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Button.h"
 
+#include "Accelerator.h"
 #include "LayoutValue.h"
 #include "WidgetOf.h"
 
@@ -48,10 +49,10 @@ void TButton::SetCaption(const QString& caption)
     button_->setShortcut(QKeySequence());
 }
 
-QChar TButton::Accelerator() const
+QChar AcceleratorOf(const QString& caption)
 {
     // Qt's reading of the "&": the letter after the first single one, in upper case.
-    const QKeySequence mnemonic = QKeySequence::mnemonic(Caption());
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
     return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "LayoutValue.h"
 
+#include "ColorOnScreen.h"
 #include "LayoutError.h"
 
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Color.h"
+#include "ColorOnScreen.h"
 
 #include <array>
 #include <utility>

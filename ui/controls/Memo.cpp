@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Memo.h"
 
+#include "MemoLines.h"
 #include "LayoutValue.h"
 #include "MemoEdit.h"
 #include "WidgetOf.h"
@@ -9,9 +10,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
-QStringList TStrings::ToList() const
+QStringList LinesOf(const TStrings& strings)
 {
-    QStringList lines = Text().split('\n');
+    QStringList lines = strings.Text().split('\n');
     // The break after the last line starts no line of its own.
     if (lines.last().isEmpty())
         lines.removeLast();
@@ -20,12 +21,12 @@ QStringList TStrings::ToList() const
 
 int TStrings::Count() const
 {
-    return int(ToList().size());
+    return int(LinesOf(*this).size());
 }
 
 QString TStrings::operator[](int index) const
 {
-    return ToList().value(index);
+    return LinesOf(*this).value(index);
 }
 
 QTextCursor TStrings::ProgramEdit()
@@ -76,20 +77,24 @@ TMemo::TMemo(TComponent* owner)
     SetBounds(0, 0, 185, 89);
 }
 
-void TMemo::ReadLines(const QStringList& lines)
+namespace {
+
+void ReadLines(TMemo& memo, const QStringList& lines)
 {
-    Lines.Clear();
+    memo.Lines.Clear();
     for (const QString& line : lines)
-        Lines.Add(line);
+        memo.Lines.Add(line);
     // The stored lines are where the user starts, not a change to take back.
-    static_cast<QPlainTextEdit*>(WidgetOf(*this))->document()->clearUndoRedoStacks();
+    static_cast<QPlainTextEdit*>(WidgetOf(memo))->document()->clearUndoRedoStacks();
+}
+
 }
 
 const PropertyTable& TMemo::StoredProperties() const
 {
     static const PropertyTable table("TMemo", &TControl::StoredProperties(),
         {
-            Stored<TMemo, &LayoutValue::Strings, &TMemo::ReadLines>("Lines",
+            Stored<TMemo, &LayoutValue::Strings, &ReadLines>("Lines",
                 { "list of texts", "[]", "Its text, a line each; where the user's undo starts." }),
             StoredTabOrder(),
         });

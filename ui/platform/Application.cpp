@@ -3,7 +3,7 @@
 
 #include "Accessibility.h"
 
-#include "Font.h"
+#include "FontOnScreen.h"
 #include "FontConfiguration.h"
 #include "Form.h"
 #include "Platform.h"
@@ -28,7 +28,7 @@ namespace {
 void UseTheWindowsFont()
 {
     const QFont menus = QApplication::font("QMenu");
-    QApplication::setFont(TFont {}.ToQFont());
+    QApplication::setFont(ToQFont(TFont {}));
     QApplication::setFont(menus, "QMenu");
 }
 

@@ -4,8 +4,6 @@
 #include "Control.h"
 #include "ControlKinds.h"
 
-#include <QStringList>
-
 class QPlainTextEdit;
 class QTextCursor;
 class TMemo;
@@ -18,7 +16,6 @@ class TStrings {
 public:
     int Count() const;
     QString operator[](int index) const;
-    QStringList ToList() const;
     void Clear();
     void Add(const QString& line);
     QString Text() const;
@@ -47,9 +44,6 @@ public:
 
 protected:
     const PropertyTable& StoredProperties() const override;
-
-private:
-    void ReadLines(const QStringList& lines);
 };
 
 // A layout may name this kind in every program this header is part of.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Control.h"
 
+#include "ColorOnScreen.h"
+#include "FontOnScreen.h"
 #include "LayoutValue.h"
 #include "WidgetOf.h"
 
@@ -106,7 +108,7 @@ TFont TControl::Font() const
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
-    widget_->setFont(font.ToQFont());
+    widget_->setFont(ToQFont(font));
     if (font.Color != clWindowText) {
         QPalette palette = widget_->palette();
         const QColor color = ToQColor(font.Color, palette);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Label.h"
 
+#include "FontOnScreen.h"
 #include "LayoutValue.h"
 #include "WidgetOf.h"
 
@@ -62,7 +63,7 @@ void TLabel::AdjustBounds()
     // While a layout is read, the stored size stands until Loaded.
     if (Loading())
         return;
-    const QFont font = Font().ToQFontWithin(Caption(), TextRoom());
+    const QFont font = ToQFontWithin(Font(), Caption(), TextRoom());
     label_->setFont(font);
     const QFontMetrics metrics(font);
     SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());

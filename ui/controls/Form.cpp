@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "Accelerator.h"
 #include "Button.h"
+#include "ColorOnScreen.h"
 #include "DesktopEntryName.h"
 #include "KeyComposer.h"
 #include "LayoutReader.h"
@@ -204,7 +206,7 @@ bool TForm::PressAccelerator(const QString& typed)
     const QChar letter = typed.front();
     for (TButton* button : ComponentsOf<TButton>()) {
         if (button->Parent() == this && button->Visible() && button->Enabled()
-            && button->Accelerator().toUpper() == letter.toUpper()) {
+            && AcceleratorOf(button->Caption()).toUpper() == letter.toUpper()) {
             button->Click();
             return true;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Shape.h"
 
+#include "ColorOnScreen.h"
 #include "LayoutValue.h"
 #include "WidgetOf.h"
 

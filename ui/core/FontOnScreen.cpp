@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Font.h"
-
-#include "LayoutValue.h"
+#include "FontOnScreen.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
@@ -80,25 +79,25 @@ QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
 
 }
 
-QFont TFont::ToQFont() const
+QFont ToQFont(const TFont& font)
 {
-    const Chosen* chosen = ChosenFor(Name);
-    return InFace(*this, chosen ? chosen->regular : Name);
+    const Chosen* chosen = ChosenFor(font.Name);
+    return InFace(font, chosen ? chosen->regular : font.Name);
 }
 
-QFont TFont::ToNarrowQFont() const
+QFont ToNarrowQFont(const TFont& font)
 {
-    const Chosen* chosen = ChosenFor(Name);
-    return InFace(*this, chosen ? chosen->narrow : Name);
+    const Chosen* chosen = ChosenFor(font.Name);
+    return InFace(font, chosen ? chosen->narrow : font.Name);
 }
 
-QFont TFont::ToQFontWithin(const QString& text, int room) const
+QFont ToQFontWithin(const TFont& font, const QString& text, int room)
 {
-    const QFont regular = ToQFont();
+    const QFont regular = ToQFont(font);
     const int width = QFontMetrics(regular).horizontalAdvance(text);
     if (width <= room)
         return regular;
-    const QFont narrow = ToNarrowQFont();
+    const QFont narrow = ToNarrowQFont(font);
     if (QFontMetrics(narrow).horizontalAdvance(text) <= room)
         return narrow;
     // Where no narrow face is installed, or it is still too wide: Qt draws a face at a
@@ -112,33 +111,6 @@ QFont TFont::ToQFontWithin(const QString& text, int room) const
             break;
     }
     return condensed;
-}
-
-void TFont::Read(const LayoutValue& stored)
-{
-    stored.ForEachMember([this](const QString& key, const LayoutValue& value) {
-        if (key == "Name")
-            Name = value.String();
-        else if (key == "Height")
-            Height = value.Int(-1000, 1000);
-        else if (key == "Color")
-            Color = value.Color();
-        // Qt's fonts cover all of Unicode, so a character set chooses nothing here;
-        // only the names layouts use are taken.
-        else if (key == "Charset")
-            value.Enum<int>({ { "DEFAULT_CHARSET", 1 }, { "ANSI_CHARSET", 0 } });
-        else if (key == "Style") {
-            Style = 0;
-            for (const QString& name : value.Strings()) {
-                if (name == "fsBold") Style |= fsBold;
-                else if (name == "fsItalic") Style |= fsItalic;
-                else if (name == "fsUnderline") Style |= fsUnderline;
-                else if (name == "fsStrikeOut") Style |= fsStrikeOut;
-                else value.Fail("unknown font style '" + name + "'");
-            }
-        } else
-            value.Fail("TFont has no property '" + key + "'");
-    });
 }
 
 void ChooseReplacementFaces()

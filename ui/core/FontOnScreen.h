@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Font.h"
+
+#include <QFont>
+#include <QString>
+
+// The Qt font a stored font is drawn with.
+QFont ToQFont(const TFont& font);
+// The same font in the narrow companion of the face drawn in place of a missing
+// stored one, for a text the regular face makes too wide for its room; where the
+// stored face is present or has no narrow companion, the regular font.
+QFont ToNarrowQFont(const TFont& font);
+// The font that draws the text within the room, where one does: the regular font,
+// else the narrow one, else the regular font condensed by as little as fits.
+QFont ToQFontWithin(const TFont& font, const QString& text, int room);
+
+// Chooses, once, the face drawn for each stored face that is missing and that no
+// fonts.conf aliases to an installed face: the first installed of its free
+// replacements (an alias is drawn as Qt draws it). From then on a font asks for the chosen face
+// by name, so that Qt neither fails to match the stored one nor asks the system for
+// fallbacks every time. Needs the application object.
+void ChooseReplacementFaces();

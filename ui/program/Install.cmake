@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: MIT
+# The library as installed, the Development component: its public headers under
+# <include>/desktopui, the static library, the window icon tool, and the CMake package
+# DesktopUi (the target DesktopUi::ui and the program helpers of DesktopUiProgram.cmake).
+include(CMakePackageConfigHelpers)
+set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/DesktopUi)
+set(DESKTOPUI_TOOL_FOLDER ${CMAKE_INSTALL_LIBEXECDIR}/desktopui)
+
+install(TARGETS ui EXPORT DesktopUiTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+install(TARGETS draw_window_icon EXPORT DesktopUiTargets
+    RUNTIME DESTINATION ${DESKTOPUI_TOOL_FOLDER} COMPONENT Development)
+foreach(header ${public_headers})
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${header}
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/desktopui/ui COMPONENT Development)
+endforeach()
+install(FILES ${startup} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/desktopui/common COMPONENT Development)
+install(EXPORT DesktopUiTargets NAMESPACE DesktopUi:: DESTINATION ${package_folder}
+    COMPONENT Development)
+
+# Qt before 6.5: the library needs Qt's private Gui module (qt6-base-private-dev).
+if(Qt6Gui_VERSION VERSION_LESS 6.5)
+    set(DESKTOPUI_NEEDS_GUI_PRIVATE ON)
+else()
+    set(DESKTOPUI_NEEDS_GUI_PRIVATE OFF)
+endif()
+configure_package_config_file(${CMAKE_CURRENT_SOURCE_DIR}/program/DesktopUiConfig.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfig.cmake INSTALL_DESTINATION ${package_folder})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfigVersion.cmake
+    VERSION ${DESKTOPUI_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfig.cmake
+    ${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfigVersion.cmake
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/DesktopUiProgram.cmake
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/program.desktop.in
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/program.metainfo.xml.in
+    DESTINATION ${package_folder} COMPONENT Development)
+
+# Stripped (cpack, install --strip) as dh_strip strips: the tool of its symbols and the
+# compiler's notes, the library of its debug information and notes, the archive kept
+# deterministic.
+set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}")
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"${installed}/${DESKTOPUI_TOOL_FOLDER}/draw_window_icon\" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment --remove-section=.note
+        --enable-deterministic-archives \"${installed}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:ui>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()" COMPONENT Development)
