@@ -112,6 +112,9 @@ void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop)
 {
     StickGame play(desktop);
     play.Mark(1);
+    // The key may reach the program by another road than the click (on Wayland, the
+    // viewer's keyboard): it goes once the mark shows.
+    play.Expect("xooooooooooooo", "13 / Sie ziehen");
     // The focus starts on "Nehmen": the space key takes.
     play.game->Key(XK_space);
     play.Expect("-ooooooooooooo", "13 / Rechner zieht");
