@@ -146,6 +146,8 @@ void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop)
 void ExpectADoubleClickToMarkAndUnmark(Desktop& desktop)
 {
     StickGame play(desktop);
+    // Both presses must find the game on the screen: a press before it shows is lost.
+    play.Expect("oooooooooooooo", "14 / Sie ziehen");
     play.game->DoubleClick(Stick(4).x(), Stick(4).y());
     play.Mark(6);
     play.Expect("oooooxoooooooo", "13 / Sie ziehen");
