@@ -36,6 +36,26 @@ macro(parse_program_texts)
         "CATEGORIES;KEYWORDS")
 endmacro()
 
+# The icon drawn from SVG as PNGs for the icon theme, beside the SVG: 48 pixels, the
+# size every theme falls back to, and 64 and 128, the sizes software centres show.
+function(add_theme_icons target svg id)
+    get_filename_component(svg ${svg} ABSOLUTE)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_theme_icons)
+    set(sizes 48 64 128)
+    set(drawn)
+    foreach(size ${sizes})
+        list(APPEND drawn ${folder}/${size}.png)
+    endforeach()
+    add_custom_command(OUTPUT ${drawn}
+        COMMAND DesktopUi::draw_window_icon --png ${svg} ${folder} ${sizes}
+        DEPENDS DesktopUi::draw_window_icon ${svg} VERBATIM)
+    add_custom_target(${target}_theme_icons ALL DEPENDS ${drawn})
+    foreach(size ${sizes})
+        install(FILES ${folder}/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${id}.png)
+    endforeach()
+endfunction()
+
 # The program's manual pages (German and English) and theme icons, from the
 # texts parse_program_texts read in the calling function.
 function(add_program_files name id)
