@@ -3,9 +3,10 @@
 # scripts/under-load.sh [RUNS] [CTEST ARGUMENTS...]: runs the whole suite RUNS times in a
 # row (3 by default) while a second build keeps the machine busy beside it, as on a
 # shared CI machine: the programs and the library rebuilt from scratch, over and over,
-# niced, into a tree of their own (build/under-load), with four compile jobs a core (a
-# load of about 8 on 2 cores), though no more than one a GiB of free memory, as a compile
-# that runs the machine out of memory tests the kernel's choice of whom to kill instead.
+# into a tree of their own (build/under-load), with four compile jobs a core (a load of
+# about 8 on 2 cores), though no more than one a GiB of free memory, as a compile that
+# runs the machine out of memory tests the kernel's choice of whom to kill instead. Not
+# niced: a niced build yields the cores to the suite, and another user's build does not.
 # UNDER_LOAD_JOBS sets the number of jobs. Prints each run's result, its time and the
 # lowest and highest load seen during it; fails when a run did.
 set -euo pipefail
@@ -24,7 +25,7 @@ jobs=${UNDER_LOAD_JOBS:-$((jobs > 1 ? jobs : 1))}
 echo "busy rebuild: $jobs compile jobs on $(nproc) cores"
 # In a session of its own, so that the whole loop and its compilers stop together; past
 # ccache, which would answer the rebuilds from its cache instead of compiling.
-CCACHE_DISABLE=1 setsid bash -c "while true; do ninja -C '$busy' -t clean >/dev/null; nice ninja -C '$busy' -j$jobs >/dev/null 2>&1 || true; done" &
+CCACHE_DISABLE=1 setsid bash -c "while true; do ninja -C '$busy' -t clean >/dev/null; ninja -C '$busy' -j$jobs >/dev/null 2>&1 || true; done" &
 load=$!
 # The one-minute load every 15 s, a line each, for the range each run saw.
 loads="$root/build/under-load-loads"
