@@ -19,8 +19,7 @@ shift || true
 busy="$root/build/under-load"
 cmake -S "$root" -B "$busy" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 free_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
-jobs=$(($(nproc) * 4))
-[ "$jobs" -le "$free_gib" ] || jobs=$free_gib
+jobs=$(($(nproc) * 4 < free_gib ? $(nproc) * 4 : free_gib))
 jobs=${UNDER_LOAD_JOBS:-$((jobs > 1 ? jobs : 1))}
 echo "busy rebuild: $jobs compile jobs on $(nproc) cores"
 # In a session of its own, so that the whole loop and its compilers stop together; past
@@ -40,7 +39,8 @@ for run in $(seq "$runs"); do
     from=$(wc -l <"$loads")
     status=passed
     ctest --output-on-failure -j2 "$@" >"$root/build/under-load-$run.log" 2>&1 || { status=FAILED; failed=1; }
-    range=$(tail -n +"$((from + 1))" "$loads" | sort -n | sed -n '1p;$p' | paste -sd' ')
+    # A run shorter than the sampler's step saw only the load at its end.
+    range=$({ tail -n +"$((from + 1))" "$loads"; cut -d' ' -f1 /proc/loadavg; } | sort -n | sed -n '1p;$p' | paste -sd' ')
     echo "run $run of $runs: $status in $(($(date +%s) - start)) s (load ${range// / to }); log build/under-load-$run.log"
 done
 exit $failed
