@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# scripts/setup.sh [--programs] [--print]: installs the Debian packages that are missing.
+# scripts/setup.sh [--programs|--package] [--print]: installs the Debian packages that
+# are missing.
 #
-# With --programs, only what building and running the programs needs; without it, also
-# what the tests, the benchmark, the soak and the fuzzer need. Works on Debian 12 and 13:
+# With --programs, only what building and running the programs needs; with --package,
+# what building the Debian packages needs (debian/control's build dependencies and
+# dpkg-buildpackage's own); without either, also what every test suite, the benchmark,
+# the soak and the fuzzer need. Works on Debian 12 and 13:
 # where the releases name a package differently, apt is asked which name this release
 # has. As root it uses apt-get, otherwise password-less sudo; without either it prints
 # the line to run and stops. --print prints the packages and installs nothing. While it
@@ -11,13 +14,14 @@
 # dpkg's own lines go to a log that is shown only if apt fails.
 set -euo pipefail
 
-programs_only=
+scope=all
 print=
 for arg in "$@"; do
     case $arg in
-        --programs) programs_only=1 ;;
+        --programs) scope=programs ;;
+        --package) scope=package ;;
         --print) print=1 ;;
-        *) echo "usage: $0 [--programs] [--print]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--programs|--package] [--print]" >&2; exit 2 ;;
     esac
 done
 
@@ -32,12 +36,17 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libfontconfig-dev libxk
 if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_PLATFORM:-}" == wayland* ]]; then
     packages+=(qt6-wayland)
 fi
-if [ -z "$programs_only" ]; then
-    packages+=(pkg-config libgtest-dev file dpkg-dev desktop-file-utils
-               xvfb x11-xkb-utils twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
+# The package's build: dpkg-buildpackage wants build-essential, debhelper builds it,
+# git archive makes its tarball, and its headless tests need GoogleTest.
+package=(build-essential dpkg-dev debhelper git libgtest-dev)
+case $scope in
+    package) packages+=("${package[@]}") ;;
+    # The suites' servers and tools (xvfb-run needs xauth), and the package test's.
+    all) packages+=("${package[@]}" pkg-config file desktop-file-utils
+               xvfb xauth x11-xkb-utils twm xfonts-base xfonts-75dpi libx11-dev libxtst-dev dbus-daemon at-spi2-core
                valgrind clang libclang-rt-dev qt6-wayland sway wayvnc wtype grim weston
-               lintian appstream appstream-compose librsvg2-common)
-fi
+               lintian appstream appstream-compose librsvg2-common) ;;
+esac
 
 # Packages whose name depends on the release, as "wanted|first choice|second choice":
 # the first that apt knows is taken. Debian 13 moved the narrow Liberation face out of
@@ -103,16 +112,22 @@ if [ -n "$qt_version" ] && [ "$qt_version" != "(none)" ] && dpkg --compare-versi
     packages+=(qt6-base-private-dev)
 fi
 if [ -n "$print" ]; then
-    echo "${packages[*]} ${chosen[*]}"
+    printf '%s\n' "${packages[@]}" "${chosen[@]}" | awk '!seen[$0]++' | paste -sd ' '
     exit 0
 fi
-missing_of "${packages[@]}" "${chosen[@]}"
+# A release's name may be one the list has already (fonts-liberation on Debian 12).
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" "${chosen[@]}" | awk '!seen[$0]++')
+missing_of "${packages[@]}"
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ -z "$can_install" ]; then
     echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with:  sudo apt-get update && sudo $line" >&2
+    if command -v sudo >/dev/null; then
+        echo "Install them with:  sudo apt-get update && sudo $line" >&2
+    else
+        echo "Install them as root with:  apt-get update && $line" >&2
+    fi
     exit 1
 fi
 update

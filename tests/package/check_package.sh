@@ -1,38 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_package.sh SOURCE BUILD: builds the Debian package twice, from two Release builds
-# of the source in two folders, and checks that both give the same bytes; checks it as a
-# distribution would (lintian, AppStream), installs it into a private root as dpkg
-# would install it on a machine, checks the programs, menu entries, icons, metainfo and
-# manual pages, then purges it and checks that nothing is left behind. The settings
-# whoever publishes makes (the id domain, the maintainer, the web page) are BUILD's.
+# check_package.sh SOURCE: builds the Debian packages twice from SOURCE with
+# scripts/package.sh (dpkg-buildpackage, as a user who is not root, without network), in
+# two folders, and checks that both builds give the same bytes; checks them as a
+# distribution would (lintian on the .changes, AppStream), installs them into a private
+# root as dpkg would install them on a machine, checks the programs, menu entries,
+# icons, metainfo and manual pages, then purges them and checks that nothing is left.
 set -euo pipefail
 source=$1
-build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 programs="tipcard stickgame shapecycle clickswap"
-setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-domain=$(setting APP_ID_DOMAIN)
-homepage=$(setting HOMEPAGE)
-# The package's own time stamps are tested, not a caller's.
+domain=de.kleineprogramme
+# The packages' own time stamps are tested, not a caller's.
 unset SOURCE_DATE_EPOCH
 
-# Two builds in two folders of one depth (what lies in the folder, not where it lies,
-# must make the bytes), each to its package.
+# Each build in a folder under $work, so that a build path left in a program shows.
+# (A build as nobody must reach it.)
+chmod 755 "$work"
+mkdir -m 755 "$work/tmp"
 for folder in "$work/one" "$work/two"; do
-    { cmake -S "$source" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-          -DAPP_ID_DOMAIN="$domain" -DMAINTAINER="$(setting MAINTAINER)" -DHOMEPAGE="$homepage" \
-        && cmake --build "$folder" \
-        && cpack --config "$folder/CPackConfig.cmake" -B "$folder/package"; } >"$folder.log" 2>&1 \
-        || { echo "the Release build in $folder failed:"; tail -n 30 "$folder.log"; exit 1; }
+    TMPDIR="$work/tmp" "$source/scripts/package.sh" "$folder" >"$folder.log" 2>&1 \
+        || { echo "the package build into $folder failed:"; tail -n 40 "$folder.log"; exit 1; }
 done
-# The programs' package and the library's development package.
-for name in kleine-programme libdesktopui-dev; do
-    first=$(ls "$work"/one/package/${name}_*.deb)
-    second=$(ls "$work"/two/package/${name}_*.deb)
+# Every binary package, the debug symbols' included.
+for first in "$work"/one/*.deb; do
+    second=$work/two/$(basename "$first")
     if ! cmp -s "$first" "$second"; then
-        echo "two builds of one source give different packages $name:"
+        echo "two builds of one source give different packages $(basename "$first"):"
         for deb in "$first" "$second"; do
             dpkg-deb -R "$deb" "$deb.tree"
             dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time >"$deb.list"
@@ -42,43 +37,43 @@ for name in kleine-programme libdesktopui-dev; do
         exit 1
     fi
 done
-deb=$(ls "$work"/one/package/kleine-programme_*.deb)
-dev=$(ls "$work"/one/package/libdesktopui-dev_*.deb)
+deb=$(ls "$work"/one/kleine-programme_*.deb)
+dev=$(ls "$work"/one/libdesktopui-dev_*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 field Suggests | grep -qw qt6-wayland || { echo "the package does not suggest qt6-wayland"; exit 1; }
 field Recommends | grep -qw qt6-translations-l10n || { echo "the package does not recommend qt6-translations-l10n"; exit 1; }
 field Depends | grep -qw qt6-translations-l10n && { echo "the package depends on qt6-translations-l10n"; exit 1; }
-version=$(setting CMAKE_PROJECT_VERSION)
-[ "$(field Version)" = "$version" ] || { echo "the package is version $(field Version), the project $version"; exit 1; }
+# Before Qt 6.5 the programs read Qt's private platform interface, which holds only for
+# the Qt they were built with.
+qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+if dpkg --compare-versions "$qt" lt 6.5; then
+    field Depends | grep -q "qt6-base-abi (= ${qt%%[+~-]*})" || { echo "on Qt $qt the programs do not depend on qt6-base-abi"; exit 1; }
+fi
+full_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+version=${full_version%-*}
+[ "$(field Version)" = "$full_version" ] || { echo "the package is version $(field Version), the changelog $full_version"; exit 1; }
 # What the programs load at run time, which no library link tells: the faces drawn
 # in place of the stored one, the narrow one in its own package from Debian 13 on.
 for needed in fonts-liberation fonts-liberation-sans-narrow; do
     field Depends | grep -qw "$needed" || { echo "the package does not depend on $needed"; exit 1; }
 done
 
-# lintian, pedantic: nothing but that the programs are not linked with -z now, as
-# Debian's default flags leave them (README). Without a web page, AppStream 1.0 fails the
-# metainfo that lintian hands it; the validation below checks it with that one warning
-# let through.
-suppressed=hardening-no-bindnow
-if [ -z "$homepage" ] && command -v appstreamcli >/dev/null && ! appstreamcli --version | grep -q ' 0\.'; then
-    suppressed+=,appstream-metadata-validation-failed
-fi
-if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning,info,pedantic --suppress-tags "$suppressed" -EvIL +pedantic "$deb" "$dev" \
-        >"$work/lintian" 2>&1 || { echo "lintian finds:"; grep -E '^[EWIPX]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
-fi
+# lintian, pedantic, on everything the build made: nothing but the tags that
+# doc/packaging.md explains, each there with its reason.
+explained=$(sed -n 's/^- `\([a-z0-9-]*\)`.*/\1/p' "$source/doc/packaging.md" | paste -sd,)
+changes=$(ls "$work"/one/*.changes)
+lintian --fail-on error,warning,info,pedantic ${explained:+--suppress-tags "$explained"} -EvIL +pedantic "$changes" \
+    >"$work/lintian" 2>&1 || { echo "lintian finds:"; grep -E '^[EWIPXO]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
 
 # The development package: what a program built against the library needs, in
 # Debian's places, and nothing of the programs.
 devfield() { dpkg-deb -f "$dev" "$1"; }
 [ "$(devfield Section)" = libdevel ] || { echo "the development package is in section $(devfield Section)"; exit 1; }
-[ "$(devfield Version)" = "$version" ] || { echo "the development package is version $(devfield Version)"; exit 1; }
+[ "$(devfield Version)" = "$full_version" ] || { echo "the development package is version $(devfield Version)"; exit 1; }
 for needed in qt6-base-dev libfontconfig-dev libxkbcommon-dev; do
     devfield Depends | grep -qw "$needed" || { echo "the development package does not depend on $needed"; exit 1; }
 done
 # Before Qt 6.5 the library needs Qt's private Gui module, from 6.5 on not.
-qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 if dpkg --compare-versions "$qt" lt 6.5; then
     devfield Depends | grep -qw qt6-base-private-dev || { echo "on Qt $qt the development package does not depend on qt6-base-private-dev"; exit 1; }
 elif devfield Depends | grep -qw qt6-base-private-dev; then
@@ -88,7 +83,11 @@ fi
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
-dpkg_in_root() { dpkg --force-not-root --force-depends --instdir="$root" --admindir="$root/var/lib/dpkg" "$@" >/dev/null; }
+# Without the packages' dependencies in the root: dpkg's lines on them go to a log.
+dpkg_in_root() {
+    dpkg --force-not-root --force-depends --instdir="$root" --admindir="$root/var/lib/dpkg" "$@" >"$work/dpkg.log" 2>&1 \
+        || { cat "$work/dpkg.log"; return 1; }
+}
 
 dpkg_in_root -i "$deb" "$dev"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
@@ -135,7 +134,7 @@ if command -v appstreamcli >/dev/null; then
     # Without a web page, AppStream 1.0 warns; it lets that be overridden for components
     # with none (0.16 does not check it).
     override=()
-    if [ -z "$homepage" ] && ! appstreamcli --version | grep -q ' 0\.'; then
+    if ! appstreamcli --version | grep -q ' 0\.'; then
         override=(--override=url-homepage-missing=info)
     fi
     appstreamcli validate --pedantic --no-net --explain "${override[@]}" "$root"/usr/share/metainfo/*.xml >"$work/validate" 2>&1 \

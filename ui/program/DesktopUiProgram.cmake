@@ -43,6 +43,9 @@ endfunction()
 # application id on Wayland, the icon. With a TITLE, the menu entry <id>.desktop and the
 # metainfo <id>.metainfo.xml are written too. All of it is installed, with the SVG icon.
 function(desktopui_add_program name)
+    # The install folders as the caller's project sets them, defaults included: where
+    # it never included GNUInstallDirs, its cache entries alone would be empty.
+    include(GNUInstallDirs)
     cmake_parse_arguments(PARSE_ARGV 1 ARG ""
         "ID;ICON;LAYOUT;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE"
         "WINDOW;MAIN;CATEGORIES;KEYWORDS")

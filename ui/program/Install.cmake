@@ -35,14 +35,3 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfig.cmake
     ${CMAKE_CURRENT_SOURCE_DIR}/program/program.metainfo.xml.in
     DESTINATION ${package_folder} COMPONENT Development)
 
-# Stripped (cpack, install --strip) as dh_strip strips: the tool of its symbols and the
-# compiler's notes, the library of its debug information and notes, the archive kept
-# deterministic.
-set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}")
-install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-        \"${installed}/${DESKTOPUI_TOOL_FOLDER}/draw_window_icon\" COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment --remove-section=.note
-        --enable-deterministic-archives \"${installed}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:ui>\"
-        COMMAND_ERROR_IS_FATAL ANY)
-endif()" COMPONENT Development)
