@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # What desktopui_add_program takes and how it writes it: each argument checked at
-# configure time, as a menu entry and metainfo that pass desktop-file-validate and
-# appstreamcli validate need it, and each text escaped for the file it goes into.
+# configure time against what a menu entry and metainfo need to pass
+# desktop-file-validate and appstreamcli validate, each text escaped for its file.
 include_guard(GLOBAL)
 
 # The licences AppStream takes for metadata itself, on 0.16 and 1.0 alike.
@@ -11,12 +11,9 @@ set(DESKTOPUI_METADATA_LICENSES FSFAP CC0-1.0 MIT 0BSD CC-BY-3.0 CC-BY-4.0 CC-BY
 # Stops the configure with one line: the program, the argument, its value and what it
 # may hold. The leading space keeps CMake from breaking the line.
 function(_desktopui_refuse name argument value rule)
-    foreach(control "\n" "\r" "\t")
-        string(REPLACE "\n" "\\n" control_shown "${control}")
-        string(REPLACE "\r" "\\r" control_shown "${control_shown}")
-        string(REPLACE "\t" "\\t" control_shown "${control_shown}")
-        string(REPLACE "${control}" "${control_shown}" value "${value}")
-    endforeach()
+    string(REPLACE "\n" "\\n" value "${value}")
+    string(REPLACE "\r" "\\r" value "${value}")
+    string(REPLACE "\t" "\\t" value "${value}")
     message(FATAL_ERROR " desktopui_add_program(${name}): ${argument} '${value}' must be ${rule}")
 endfunction()
 
@@ -32,7 +29,7 @@ function(_desktopui_has_control text out)
     endif()
 endfunction()
 
-# A text of one line: no control character, no web address (AppStream refuses one in a
+# A text of one line, not blank: no control character, no web address (AppStream refuses one in a
 # summary, a description or a developer's name; the HOMEPAGE is for that), at most
 # `limit` bytes, as AppStream counts them (0: no limit).
 function(_desktopui_check_line name argument text limit)
@@ -42,7 +39,8 @@ function(_desktopui_check_line name argument text limit)
     endif()
     _desktopui_has_control("${text}" control)
     string(LENGTH "${text}" length)
-    if(text STREQUAL "" OR control OR text MATCHES "(https?|ftp)://" OR (limit AND length GREATER limit))
+    string(STRIP "${text}" stripped)
+    if(stripped STREQUAL "" OR control OR text MATCHES "(https?|ftp)://" OR (limit AND length GREATER limit))
         _desktopui_refuse(${name} ${argument} "${text}" "${rule}")
     endif()
 endfunction()
