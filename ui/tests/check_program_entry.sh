@@ -10,7 +10,7 @@
 set -euo pipefail
 mode=$1 cmake=$2 generator=$3 program_files=$4
 work=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 # The project: the program's files (empty, as nothing is compiled) and the calls in
 # calls.cmake. Without a compiler the checks run and nothing after them can.
