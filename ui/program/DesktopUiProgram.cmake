@@ -4,6 +4,7 @@
 # library's CMake package and by the tree it is built in.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopUiProgramTexts.cmake)
 # Where the templates are, for the functions wherever they are called.
 set(DESKTOPUI_PROGRAM_FILES ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 
@@ -35,25 +36,24 @@ endfunction()
 #     WINDOW <sources of the window class...> MAIN <source of main>
 #     [TITLE <menu name> SUMMARY <one line> DESCRIPTION <paragraph> DEVELOPER <name>
 #      CATEGORIES <menu categories...> KEYWORDS <search words...> HOMEPAGE <url>
-#      RELEASE_DATE <YYYY-MM-DD>])
+#      RELEASE_DATE <YYYY-MM-DD> LICENSE <SPDX expression> METADATA_LICENSE <SPDX id>])
 #
 # The window class goes into the static library NAME_window with the layout, as the
 # resource ":/NAME/<file name of LAYOUT>", and the window icon; the program NAME links it
 # and gets its id as DESKTOP_ENTRY, for RunProgram: the windows' class on X11, their
-# application id on Wayland, the icon. With a TITLE, the menu entry <id>.desktop and the
-# metainfo <id>.metainfo.xml are written too. All of it is installed, with the SVG icon.
+# application id on Wayland, the icon. With a TITLE (which needs a SUMMARY and a
+# DESCRIPTION), the menu entry <id>.desktop and the metainfo <id>.metainfo.xml are
+# written too: the metainfo names the program's LICENSE (none without one) and its own
+# licence, METADATA_LICENSE (FSFAP unless given). All of it is installed, with the SVG
+# icon. Each argument is checked here, and refused with a line that says what it may be.
 function(desktopui_add_program name)
     # The install folders as the caller's project sets them, defaults included: where
     # it never included GNUInstallDirs, its cache entries alone would be empty.
     include(GNUInstallDirs)
     cmake_parse_arguments(PARSE_ARGV 1 ARG ""
-        "ID;ICON;LAYOUT;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE"
+        "ID;ICON;LAYOUT;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE;LICENSE;METADATA_LICENSE"
         "WINDOW;MAIN;CATEGORIES;KEYWORDS")
-    foreach(required ID ICON LAYOUT WINDOW MAIN)
-        if(NOT ARG_${required})
-            message(FATAL_ERROR "desktopui_add_program(${name}): ${required} is missing")
-        endif()
-    endforeach()
+    _desktopui_check_program_arguments(${name})
     set(id ${ARG_ID})
     add_library(${name}_window STATIC ${ARG_WINDOW})
     target_link_libraries(${name}_window PUBLIC DesktopUi::ui)
@@ -66,41 +66,74 @@ function(desktopui_add_program name)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${ARG_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${id}.svg)
-    if(NOT ARG_TITLE)
+    if(NOT DEFINED ARG_TITLE)
         return()
     endif()
+    _desktopui_write_program_entry(${name} ${id})
+    set(out ${CMAKE_CURRENT_BINARY_DIR})
+    install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endfunction()
 
-    # The templates' fields.
+# The menu entry and the metainfo of the program name with id, from the texts read
+# into ARG_* in the caller, each escaped for its file; an element or key whose text is
+# not given is left out.
+function(_desktopui_write_program_entry name id)
     set(PROGRAM ${name})
     set(ID ${id})
-    set(TITLE ${ARG_TITLE})
-    set(SUMMARY ${ARG_SUMMARY})
-    set(DESCRIPTION ${ARG_DESCRIPTION})
-    set(DEVELOPER ${ARG_DEVELOPER})
-    set(RELEASE_DATE ${ARG_RELEASE_DATE})
-    # The developer's id is the domain the program's id is in.
-    string(REGEX REPLACE "\\.[^.]*$" "" DEVELOPER_ID ${id})
-    list(JOIN ARG_CATEGORIES ";" CATEGORIES)
-    list(JOIN ARG_KEYWORDS ";" KEYWORDS)
+    if(NOT DEFINED ARG_METADATA_LICENSE)
+        set(ARG_METADATA_LICENSE FSFAP)
+    endif()
+    set(METADATA_LICENSE ${ARG_METADATA_LICENSE})
+    set(PROJECT_LICENSE_TAG "")
+    if(DEFINED ARG_LICENSE)
+        _desktopui_xml("${ARG_LICENSE}" license)
+        set(PROJECT_LICENSE_TAG "\n  <project_license>${license}</project_license>")
+    endif()
+    foreach(text TITLE SUMMARY DESCRIPTION)
+        _desktopui_xml("${ARG_${text}}" ${text})
+        _desktopui_desktop_value("${ARG_${text}}" DESKTOP_${text})
+    endforeach()
     set(HOMEPAGE_TAG "")
-    if(ARG_HOMEPAGE)
-        set(HOMEPAGE_TAG "\n  <url type=\"homepage\">${ARG_HOMEPAGE}</url>")
+    if(DEFINED ARG_HOMEPAGE)
+        _desktopui_xml("${ARG_HOMEPAGE}" homepage)
+        set(HOMEPAGE_TAG "\n  <url type=\"homepage\">${homepage}</url>")
+    endif()
+    set(DEVELOPER_TAG "")
+    if(DEFINED ARG_DEVELOPER)
+        # The developer's id is the domain the program's id is in.
+        string(REGEX REPLACE "\\.[^.]*$" "" developer_id ${id})
+        _desktopui_xml("${ARG_DEVELOPER}" developer)
+        set(DEVELOPER_TAG "\n  <developer id=\"${developer_id}\">\n    <name>${developer}</name>\n  </developer>")
     endif()
     set(CATEGORY_TAGS "")
-    foreach(category ${ARG_CATEGORIES})
-        string(APPEND CATEGORY_TAGS "\n    <category>${category}</category>")
-    endforeach()
+    set(CATEGORIES_KEY "")
+    if(NOT "${ARG_CATEGORIES}" STREQUAL "")
+        foreach(category IN LISTS ARG_CATEGORIES)
+            string(APPEND CATEGORY_TAGS "\n    <category>${category}</category>")
+            string(APPEND CATEGORIES_KEY "${category};")
+        endforeach()
+        set(CATEGORY_TAGS "\n  <categories>${CATEGORY_TAGS}\n  </categories>")
+        set(CATEGORIES_KEY "\nCategories=${CATEGORIES_KEY}")
+    endif()
     set(KEYWORD_TAGS "")
-    foreach(keyword ${ARG_KEYWORDS})
-        string(APPEND KEYWORD_TAGS "\n    <keyword>${keyword}</keyword>")
-    endforeach()
+    set(KEYWORDS_KEY "")
+    if(NOT "${ARG_KEYWORDS}" STREQUAL "")
+        foreach(keyword IN LISTS ARG_KEYWORDS)
+            _desktopui_xml("${keyword}" xml)
+            _desktopui_desktop_value("${keyword}" value LIST)
+            string(APPEND KEYWORD_TAGS "\n    <keyword>${xml}</keyword>")
+            string(APPEND KEYWORDS_KEY "${value};")
+        endforeach()
+        set(KEYWORD_TAGS "\n  <keywords>${KEYWORD_TAGS}\n  </keywords>")
+        set(KEYWORDS_KEY "\nKeywords=${KEYWORDS_KEY}")
+    endif()
     set(RELEASE_TAG "")
-    if(ARG_RELEASE_DATE)
-        set(RELEASE_TAG "\n  <releases>\n    <release version=\"${PROJECT_VERSION}\" date=\"${ARG_RELEASE_DATE}\"/>\n  </releases>")
+    if(DEFINED ARG_RELEASE_DATE)
+        _desktopui_xml("${PROJECT_VERSION}" version)
+        set(RELEASE_TAG "\n  <releases>\n    <release version=\"${version}\" date=\"${ARG_RELEASE_DATE}\"/>\n  </releases>")
     endif()
     set(out ${CMAKE_CURRENT_BINARY_DIR})
     configure_file(${DESKTOPUI_PROGRAM_FILES}/program.desktop.in ${out}/${id}.desktop @ONLY)
     configure_file(${DESKTOPUI_PROGRAM_FILES}/program.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
-    install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()

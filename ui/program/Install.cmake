@@ -31,6 +31,7 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfigVers
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfig.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/DesktopUiConfigVersion.cmake
     ${CMAKE_CURRENT_SOURCE_DIR}/program/DesktopUiProgram.cmake
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/DesktopUiProgramTexts.cmake
     ${CMAKE_CURRENT_SOURCE_DIR}/program/program.desktop.in
     ${CMAKE_CURRENT_SOURCE_DIR}/program/program.metainfo.xml.in
     DESTINATION ${package_folder} COMPONENT Development)
