@@ -6,8 +6,10 @@
 # or bookworm (12). Makes a minbase Debian of that release with debootstrap, from the
 # same mirrors as this machine, clones the current main into it and runs .ci/run inside
 # a chroot, as CI does on a new machine: every package, font and server the build and
-# the tests need must come from the project's own set-up. Prints PASS or FAIL and the
-# tail of the log. Needs root; takes several minutes. With --keep the new root stays.
+# the tests need must come from the project's own set-up. Then, as a distribution's
+# test machine would, builds the Debian packages there (scripts/package.sh) and runs
+# their autopkgtests on them (autopkgtest's null runner, in that root). Prints PASS or
+# FAIL for each step and the tail of the log. Needs root; takes several minutes. With --keep the new root stays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 release=trixie
@@ -79,16 +81,28 @@ mount -t sysfs sysfs "$target/sys"
 mount --rbind /dev "$target/dev"
 mount --make-rslave "$target/dev"
 
+inside() {
+    chroot "$target" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "cd /work/project && $1"
+}
 echo "Running .ci/run inside (log: $log)" >&2
 status=0
-chroot "$target" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c 'cd /work/project && .ci/run' >"$log" 2>&1 || status=$?
-
+inside .ci/run >"$log" 2>&1 || status=$?
 tail -40 "$log"
-if [ "$status" -eq 0 ]; then
-    echo "PASS: .ci/run passed on a fresh Debian $release"
-else
+if [ "$status" -ne 0 ]; then
     echo "FAIL: .ci/run exited with status $status on a fresh Debian $release"
+    exit "$status"
+fi
+echo "PASS: .ci/run passed on a fresh Debian $release"
+
+echo "Building the packages and running their autopkgtests inside (log: $log)" >&2
+inside 'scripts/package.sh /work/package &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest >/dev/null &&
+    autopkgtest /work/package/*.changes -- null' >>"$log" 2>&1 || status=$?
+tail -20 "$log"
+if [ "$status" -eq 0 ]; then
+    echo "PASS: the packages build and their autopkgtests pass on a fresh Debian $release"
+else
+    echo "FAIL: the packages or their autopkgtests failed (status $status) on a fresh Debian $release"
 fi
 exit "$status"

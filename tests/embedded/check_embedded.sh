@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# check_embedded.sh SOURCE: the example program built as a project that adds the class
+# library's folder with add_subdirectory builds it, with GNUInstallDirs never included
+# by the project itself, then installed with cmake --install --prefix: its own files
+# land under the prefix, in GNUInstallDirs' places, and nothing of the library's.
+set -euo pipefail
+source=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$source/examples/ampel" "$work/ampel"
+sed -i "s|^find_package(DesktopUi.*|add_subdirectory($source/ui desktopui)|" "$work/ampel/CMakeLists.txt"
+grep -q '^add_subdirectory' "$work/ampel/CMakeLists.txt" || { echo "the example's CMakeLists.txt no longer finds the library as expected"; exit 1; }
+{ cmake -S "$work/ampel" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
+    && cmake --build "$work/build" --parallel \
+    && cmake --install "$work/build" --prefix "$work/prefix"; } >"$work/build.log" 2>&1 \
+    || { echo "the example does not build with the library added:"; tail -n 40 "$work/build.log"; exit 1; }
+installed=$(cd "$work/prefix" && find . -type f | sort)
+expected="./bin/ampel
+./share/applications/de.beispiel.ampel.desktop
+./share/icons/hicolor/scalable/apps/de.beispiel.ampel.svg
+./share/metainfo/de.beispiel.ampel.metainfo.xml"
+if [ "$installed" != "$expected" ]; then
+    echo "installed under the prefix:"; echo "$installed"
+    echo "expected:"; echo "$expected"
+    exit 1
+fi
+# And nothing outside it.
+if grep -E '^-- (Installing|Up-to-date): ' "$work/build.log" | grep -v -F -- "$work/prefix/"; then
+    echo "installed outside the prefix"; exit 1
+fi
+echo "the program alone is installed, under its prefix"
