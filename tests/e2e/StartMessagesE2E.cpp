@@ -102,12 +102,12 @@ TEST(StartMessages, TheLineNamesTheCause)
             "stickgame: cannot open the Wayland display 'wayland-1': XDG_RUNTIME_DIR, the folder it is looked for in, is not set\n" },
         { "a socket that is no compositor's", { { "DISPLAY", nullptr }, { "WAYLAND_DISPLAY", notACompositor.c_str() } },
             "stickgame: cannot open the Wayland display '" + notACompositor
-                + "'; start it from a desktop session or under xvfb-run (package xvfb)\n" },
+                + "'; start it from a desktop session or under xvfb-run (packages xvfb and xauth)\n" },
         { "a line break in DISPLAY", { { "DISPLAY", lineBreak.c_str() } },
-            "stickgame: cannot open the X display ':1\\nwayland-0'; start it from a desktop session or under xvfb-run (package xvfb)\n" },
+            "stickgame: cannot open the X display ':1\\nwayland-0'; start it from a desktop session or under xvfb-run (packages xvfb and xauth)\n" },
         { "a DISPLAY of 5000 characters", { { "DISPLAY", long5000.c_str() } },
             "stickgame: cannot open the X display '" + std::string(60, 'x')
-                + "…'; start it from a desktop session or under xvfb-run (package xvfb)\n" },
+                + "…'; start it from a desktop session or under xvfb-run (packages xvfb and xauth)\n" },
     };
     for (const auto& [cause, settings, said] : cases) {
         SCOPED_TRACE(cause);
@@ -136,7 +136,7 @@ TEST(StartMessages, TheProgramsNameStaysOnTheLine)
     EXPECT_EQ(run.exitCode(), 2);
     EXPECT_EQ(run.readAllStandardError().toStdString(),
         "stick\\ngame\\x1b[31m: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-        "start it from a desktop session or under xvfb-run (package xvfb)\n");
+        "start it from a desktop session or under xvfb-run (packages xvfb and xauth)\n");
 }
 
 // Started normally, the program keeps Qt's own warnings (a missing runtime folder, a

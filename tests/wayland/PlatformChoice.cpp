@@ -87,12 +87,12 @@ TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
 {
     const std::pair<QStringList, const char*> cases[] = {
         { {}, "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-              "start it from a desktop session or under xvfb-run (package xvfb)" },
+              "start it from a desktop session or under xvfb-run (packages xvfb and xauth)" },
         { { "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
-            "cannot open the Wayland display '/nonexistent/wayland-9'; start it from a desktop session or under xvfb-run (package xvfb)" },
+            "cannot open the Wayland display '/nonexistent/wayland-9'; start it from a desktop session or under xvfb-run (packages xvfb and xauth)" },
         { { "DISPLAY=:4999", "WAYLAND_DISPLAY=/nonexistent/wayland-9" },
             "cannot open the X display ':4999' or the Wayland display '/nonexistent/wayland-9'; "
-            "start it from a desktop session or under xvfb-run (package xvfb)" },
+            "start it from a desktop session or under xvfb-run (packages xvfb and xauth)" },
     };
     for (const auto& [variables, said] : cases) {
         SCOPED_TRACE(said);

@@ -55,7 +55,7 @@ void TApplication::Initialize()
     if (!environment.Any())
         throw ENoDisplay(qPrintable(programName_
             + ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-              "start it from a desktop session or under xvfb-run (package xvfb)"));
+              "start it from a desktop session or under xvfb-run (packages xvfb and xauth)"));
     platforms_ = environment.Platforms();
     if (!platforms_.isEmpty()) {
         argv_[argc_++] = const_cast<char*>("-platform");

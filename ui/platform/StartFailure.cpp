@@ -25,7 +25,7 @@ const char* const kWaylandConnectionBroke[] = { "The Wayland connection broke",
     "The Wayland connection experienced a fatal error" };
 }
 
-const char* const kWhatToDo = "start it from a desktop session or under xvfb-run (package xvfb)";
+const char* const kWhatToDo = "start it from a desktop session or under xvfb-run (packages xvfb and xauth)";
 
 // The last line of text that says something, in one line of reasonable length.
 QString LastLine(const QString& text)

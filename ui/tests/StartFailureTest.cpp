@@ -6,7 +6,7 @@
 namespace {
 
 const char* const kToX = "; unset QT_QPA_PLATFORM to use the X display ':0'";
-const char* const kWhatToDo = "; start it from a desktop session or under xvfb-run (package xvfb)";
+const char* const kWhatToDo = "; start it from a desktop session or under xvfb-run (packages xvfb and xauth)";
 // Qt's last word where no platform could start (Qt 6.4 and 6.8 alike).
 const char* const kNoPlatformStarted = "This application failed to start because no Qt platform plugin could be "
                                        "initialized. Reinstalling the application may fix this problem.\n\n"
