@@ -74,7 +74,11 @@ foreach(suite ${TEST_SUITES})
         list(APPEND SUITES_FOUND ${suite})
     endif()
 endforeach()
-# The private X desktop and the programs' models on it, which three suites share.
-if(e2e IN_LIST SUITES_FOUND OR wayland IN_LIST SUITES_FOUND OR library IN_LIST SUITES_FOUND)
-    list(APPEND SUITES_FOUND desktop)
+# The example's suite runs on the X suite's harness; the private X desktop under both
+# and the Wayland suite is the folder tests/desktop.
+if(library IN_LIST SUITES_FOUND AND NOT e2e IN_LIST SUITES_FOUND)
+    list(APPEND SUITES_FOUND e2e)
+endif()
+if(e2e IN_LIST SUITES_FOUND OR wayland IN_LIST SUITES_FOUND)
+    list(PREPEND SUITES_FOUND desktop)
 endif()
