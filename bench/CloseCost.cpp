@@ -2,7 +2,8 @@
 // Closing a window of many controls: from the close until the window and all it holds
 // are freed, a window of the class library's beside one written against Qt alone with
 // the same widgets (check boxes, buttons, labels, figures in turn), on Qt's offscreen
-// platform.
+// platform. Each close runs in a process of its own, as a program's last act, so that
+// neither finds the heap as the other left it; the median of five.
 //
 //     bench_close_cost [CONTROLS...]
 
@@ -20,17 +21,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kKinds = 4;
 
+// Side by side, most of them beyond the window's edges: Qt paints overlapping siblings
+// by recursing over them, which a hundred thousand would take beyond the stack.
 QRect Place(int i)
 {
-    return { 8 + i % 40 * 20, 8 + i / 40 % 30 * 20, 18, 18 };
+    return { 8 + i % 100 * 20, 8 + i / 100 * 20, 18, 18 };
 }
 
 // Milliseconds from the close of the shown window until `free` has run.
@@ -84,23 +90,51 @@ double Plain(int controls)
     return Close(*window, [window] { delete window; });
 }
 
+// Runs this program again to close one window; its milliseconds.
+double CloseInAProcess(const char* self, const char* kind, int controls)
+{
+    const std::string command = std::string(self) + " " + kind + " " + std::to_string(controls) + " 2>/dev/null";
+    FILE* child = popen(command.c_str(), "r");
+    double ms = 0;
+    if (!child || std::fscanf(child, "%lf", &ms) != 1)
+        std::fprintf(stderr, "no time from %s\n", command.c_str());
+    if (child)
+        pclose(child);
+    return ms;
+}
+
+double Median(const char* self, const char* kind, int controls)
+{
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round)
+        times.push_back(CloseInAProcess(self, kind, controls));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && (!std::strcmp(argv[1], "--library") || !std::strcmp(argv[1], "--plain"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        TApplication application(argv[0]);
+        application.Initialize();
+        const int controls = std::atoi(argv[2]);
+        std::printf("%.3f\n", !std::strcmp(argv[1], "--library") ? Library(application, controls) : Plain(controls));
+        return 0;
+    }
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i)
         counts.push_back(std::atoi(argv[i]));
     if (counts.empty())
         counts = { 10000, 100000 };
-    TApplication application(argv[0]);
-    application.Initialize();
-    std::printf("\nclosing a window: from the close until it is freed, plain = the same widgets on Qt alone\n\n");
+    std::printf("\nclosing a window: from the close until it is freed, plain = the same widgets on Qt alone; "
+                "medians of 5\n\n");
     std::printf("| controls | close ms | plain ms | ratio |\n|---|---|---|---|\n");
     for (int controls : counts) {
-        const double library = Library(application, controls);
-        const double plain = Plain(controls);
+        const double library = Median(argv[0], "--library", controls);
+        const double plain = Median(argv[0], "--plain", controls);
         std::printf("| %d | %.1f | %.1f | %.2f |\n", controls, library, plain, library / plain);
         std::fflush(stdout);
     }
