@@ -19,25 +19,31 @@ TComponent::~TComponent()
     DestroyComponents();
     if (owner_) {
         owner_->Unindex(this);
-        std::erase(owner_->components_, this);
+        // Searched from the end, where an owner freeing what it owns finds each at once.
+        std::vector<TComponent*>& owned = owner_->components_;
+        owned.erase(std::find(owned.rbegin(), owned.rend(), this).base() - 1);
     }
 }
 
 void TComponent::DestroyComponents()
 {
-    // Newest first; each destructor removes itself from the list.
+    // Newest first; each destructor removes itself from the end of the list.
     while (!components_.empty())
         delete components_.back();
 }
 
+// A component without a name is found by none: the unnamed would otherwise share one
+// key, and each one's removal would search all the others.
 void TComponent::Index(TComponent* component)
 {
-    byName_.insert(component->name_.toCaseFolded(), component);
+    if (!component->key_.isEmpty())
+        byName_.insert(component->key_, component);
 }
 
 void TComponent::Unindex(TComponent* component)
 {
-    byName_.remove(component->name_.toCaseFolded(), component);
+    if (!component->key_.isEmpty())
+        byName_.remove(component->key_, component);
 }
 
 void TComponent::SetName(const QString& name)
@@ -45,6 +51,7 @@ void TComponent::SetName(const QString& name)
     if (owner_)
         owner_->Unindex(this);
     name_ = name;
+    key_ = name.toCaseFolded();
     if (owner_)
         owner_->Index(this);
 }

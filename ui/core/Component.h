@@ -25,7 +25,8 @@ public:
 
     int ComponentCount() const { return int(components_.size()); }
     TComponent* Components(int index) const { return components_.at(index); }
-    // The owned component with this name (case-insensitive), or nullptr.
+    // The owned component with this name (case-insensitive), or nullptr; none is found
+    // by the empty name.
     TComponent* FindComponent(const QString& name) const;
 
     // The owned components of class T, in the order they were made.
@@ -68,6 +69,8 @@ private:
 
     TComponent* owner_;
     QString name_;
+    // The name case-folded, as the owner's index holds it.
+    QString key_;
     std::vector<TComponent*> components_;
     // The owned components by their case-folded names, so that a lookup does not
     // compare the name with every component's.

@@ -6,12 +6,18 @@
 #include "LayoutValue.h"
 #include "WidgetOf.h"
 
-#include <QVariant>
+#include <QHash>
 #include <QWidget>
 
 namespace {
 
-constexpr const char* kControlProperty = "ui.control";
+// The control each widget stands for. A table rather than a property on each widget,
+// which would cost every widget a store of its own to make and to free.
+QHash<const QWidget*, TControl*>& ControlsByWidget()
+{
+    static QHash<const QWidget*, TControl*> controls;
+    return controls;
+}
 
 constexpr int kFar = 32767;
 int Coordinate(const LayoutValue& value)
@@ -34,9 +40,10 @@ TFont FontOf(const LayoutValue& value)
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner)
     , widget_(widget)
+    , tableKey_(widget)
 {
     widget_->hide();
-    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    ControlsByWidget().insert(widget, this);
 }
 
 QWidget* WidgetOf(const TControl& control)
@@ -46,14 +53,20 @@ QWidget* WidgetOf(const TControl& control)
 
 TControl* ControlOf(const QWidget* widget)
 {
-    return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
+    return ControlsByWidget().value(widget);
 }
 
 TControl::~TControl()
 {
-    // Owned controls go first, while the widgets they stand on still exist.
-    DestroyComponents();
+    // The widget goes first, and Qt frees the widgets standing on it at once; taken
+    // off it one by one, each would cost Qt a search of all the others. The owned
+    // controls then go, their widgets gone or, standing elsewhere, going with them.
     delete widget_;
+    DestroyComponents();
+    // Unless a widget made since at the same place has taken the entry over.
+    const auto entry = ControlsByWidget().constFind(tableKey_);
+    if (entry != ControlsByWidget().cend() && *entry == this)
+        ControlsByWidget().erase(entry);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -67,7 +80,10 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::BoundsChanged()
 {
-    widget_->setGeometry(left_, top_, width_, height_);
+    // A widget without a parent would be a window, and Qt would give it a window's
+    // store to keep its place in; it takes its place once it has a parent.
+    if (parent_)
+        widget_->setGeometry(left_, top_, width_, height_);
 }
 
 void TControl::SetVisible(bool visible)

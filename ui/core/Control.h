@@ -58,6 +58,8 @@ private:
     friend QWidget* WidgetOf(const TControl& control);
 
     QPointer<QWidget> widget_;
+    // The widget as the table from widgets to controls holds it, also once Qt has freed it.
+    const QWidget* const tableKey_;
     TWinControl* parent_ { nullptr };
     int left_ { 0 };
     int top_ { 0 };

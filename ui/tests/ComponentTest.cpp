@@ -65,6 +65,10 @@ TEST(Component, FindsByTheNameNowHeldAndTheFirstMadeOfTwo)
     EXPECT_EQ(owner.FindComponent("Button_Ändern"), first);
     delete first;
     EXPECT_EQ(owner.FindComponent("Button_Ändern"), second);
+
+    // No name is no name to find it by.
+    new TComponent(&owner);
+    EXPECT_EQ(owner.FindComponent(""), nullptr);
 }
 
 TEST(Component, TypedLookupNamesWhatIsMissing)

@@ -10,7 +10,10 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,49 @@ struct TClicks : TObject {
     int count { 0 };
     void Click(TObject*) { ++count; }
 };
+
+// A figure that counts the living.
+class TCountedShape : public TShape {
+public:
+    TCountedShape(TComponent* owner, int& alive)
+        : TShape(owner)
+        , alive_(alive)
+    {
+        ++alive_;
+    }
+    ~TCountedShape() override { --alive_; }
+
+private:
+    int& alive_;
+};
+
+// Its own window's controls go with the window's widget, at once; one it owns on
+// another window goes as well, and takes its widget away from there.
+TEST(Form, FreesTheControlsItOwnsWhereverTheyStand)
+{
+    int alive = 0;
+    TForm other(nullptr);
+    auto* form = new TForm(nullptr);
+    std::vector<TControl*> own;
+    for (int i = 0; i < 50; ++i) {
+        own.push_back(new TCountedShape(form, alive));
+        own.back()->SetParent(form);
+    }
+    auto* elsewhere = new TCountedShape(form, alive);
+    elsewhere->SetParent(&other);
+    const QPointer<QWidget> standingElsewhere = WidgetOf(*elsewhere);
+    gui::Show(*form);
+    gui::Show(other);
+    for (TControl* control : own)
+        ASSERT_EQ(ControlOf(WidgetOf(*control)), control);
+    EXPECT_EQ(ControlOf(standingElsewhere), elsewhere);
+    EXPECT_EQ(ControlOf(WidgetOf(other)), &other);
+
+    delete form;
+    EXPECT_EQ(alive, 0);
+    EXPECT_TRUE(standingElsewhere.isNull());
+    EXPECT_EQ(ControlOf(WidgetOf(other)), &other);
+}
 
 TEST(Button, ReturnEnterAndSpacePressTheFocusedButton)
 {
