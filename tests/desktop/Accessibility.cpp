@@ -132,6 +132,11 @@ bool Accessible::Do(const QString& action) const
     return index >= 0 && Call(kAction, "DoAction", { index }).arguments().value(0).toBool();
 }
 
+bool Accessible::GrabFocus() const
+{
+    return Call("org.a11y.atspi.Component", "GrabFocus").arguments().value(0).toBool();
+}
+
 QString Accessible::Text() const
 {
     const QDBusMessage reply = Call("org.a11y.atspi.Text", "GetText", { 0, -1 });

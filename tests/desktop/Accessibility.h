@@ -43,6 +43,10 @@ public:
     // the object offered it and took it.
     bool Do(const QString& action) const;
 
+    // Moves the keyboard focus to the object, as a screen reader or a switch does
+    // (AT-SPI's Component.GrabFocus); whether the program took it.
+    bool GrabFocus() const;
+
 private:
     QVariant Property(const char* interface, const char* name) const;
     QDBusMessage Call(const char* interface, const char* method, const QVariantList& arguments = {}) const;

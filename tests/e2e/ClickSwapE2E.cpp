@@ -39,7 +39,7 @@ TEST(ClickSwapE2E, AScreenReaderNamesAndPressesTheFigure)
     ASSERT_TRUE(Eventually([&] { return !(figures = AccessibleWindow(*swap).ChildrenWithRole("graphic")).empty(); }));
     const Accessible& figure = figures.front();
     EXPECT_EQ(figure.Name(), "Shape1");
-    EXPECT_EQ(figure.Actions(), QStringList { "Press" });
+    EXPECT_EQ(figure.Actions(), (QStringList { "Press", "SetFocus" }));
     ASSERT_TRUE(figure.Do("Press"));
     ASSERT_TRUE(shows(kBlue));
     EXPECT_TRUE(says("blau"));

@@ -44,7 +44,7 @@ TEST(StickGameE2E, AScreenReaderMarksSticksWithTheirPressAction)
     const std::vector<Accessible> sticks = play.window.ChildrenWithRole("graphic");
     ASSERT_EQ(sticks.size(), 14u);
     EXPECT_EQ(sticks[2].Name(), "Shape3");
-    EXPECT_EQ(sticks[2].Actions(), QStringList { "Press" });
+    EXPECT_EQ(sticks[2].Actions(), (QStringList { "Press", "SetFocus" }));
     ASSERT_TRUE(sticks[2].Do("Press"));
     play.Expect("ooxooooooooooo", "13 / Sie ziehen");
     ASSERT_TRUE(sticks[0].Do("Press"));
@@ -62,6 +62,27 @@ TEST(StickGameE2E, AScreenReaderMarksSticksWithTheirPressAction)
     EXPECT_FALSE(sticks[0].Do("Press"));
     ASSERT_TRUE(sticks[1].Do("Press"));
     play.Expect("-ooooooooooooo", "13 / Rechner zieht");
+    EXPECT_EQ(play.game->Close(), 0);
+}
+
+// A screen reader moves the focus to a stick as to a button, and the keyboard goes on
+// from there.
+TEST(StickGameE2E, AScreenReaderMovesTheFocusToAStick)
+{
+    XDesktop desktop;
+    StickGame play(desktop);
+    play.Expect("oooooooooooooo", "14 / Sie ziehen");
+    play.Keys("T");
+    ASSERT_TRUE(Eventually([&] { return play.Focused() == "Neu"; })) << "the focus is on " << play.Focused().toStdString();
+    const std::vector<Accessible> sticks = play.window.ChildrenWithRole("graphic");
+    ASSERT_EQ(sticks.size(), 14u);
+    ASSERT_TRUE(sticks[4].GrabFocus());
+    ASSERT_TRUE(Eventually([&] { return play.Focused() == "Shape5"; })) << "the focus is on " << play.Focused().toStdString();
+    play.Keys("sd");
+    play.Expect("ooooxooooooooo", "13 / Sie ziehen");
+    EXPECT_TRUE(Eventually([&] { return play.Focused() == "Shape6"; })) << "the focus is on " << play.Focused().toStdString();
+    ASSERT_TRUE(play.window.ChildrenWithRole("push button").at(0).GrabFocus());
+    EXPECT_TRUE(Eventually([&] { return play.Focused() == "Nehmen"; })) << "the focus is on " << play.Focused().toStdString();
     EXPECT_EQ(play.game->Close(), 0);
 }
 

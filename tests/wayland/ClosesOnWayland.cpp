@@ -35,7 +35,7 @@ TEST(ClosesOnWayland, ABrokenLayoutStopsWithOneLine)
         ASSERT_TRUE(broken.waitForFinished(kPatienceMs)) << "run " << run << ": it did not end within " << kPatienceMs / 1000 << " s";
         EXPECT_EQ(broken.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(broken.exitCode(), 1);
-        EXPECT_EQ(broken.readAllStandardError(), "broken/Form1.json: Button1.Colr: TButton has no property 'Colr'\n");
+        EXPECT_EQ(broken.readAllStandardError(), ":/broken/Form1.json: Button1.Colr: TButton has no property 'Colr'\n");
     }
 }
 

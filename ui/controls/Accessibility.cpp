@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
+#include "ColorOnScreen.h"
 #include "Form.h"
 #include "Shape.h"
 #include "WidgetOf.h"
@@ -8,20 +9,29 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
-// The colour words a screen reader speaks for a figure's fill.
-QString ColourWord(TColor color)
+// The colour words a screen reader speaks for a figure's fill: for the colour drawn,
+// so that a desktop colour is said as the palette shows it; one without a word by its
+// red, green and blue.
+QString ColourWord(TColor color, const QPalette& palette)
 {
-    switch (color) {
-    case clWhite: return "weiß";
-    case clRed: return "rot";
-    case clBlue: return "blau";
-    case clLime: return "hellgrün";
-    case clNavy: return "marineblau";
-    case clBlack: return "schwarz";
-    default: return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)).name();
+    static constexpr std::pair<TColor, const char*> kWords[] = {
+        { clWhite, "weiß" },
+        { clRed, "rot" },
+        { clBlue, "blau" },
+        { clLime, "hellgrün" },
+        { clNavy, "marineblau" },
+        { clBlack, "schwarz" },
+    };
+    const QColor drawn = ToQColor(color, palette);
+    for (const auto& [named, word] : kWords) {
+        if (ToQColor(named, palette).rgba() == drawn.rgba())
+            return word;
     }
+    return drawn.name();
 }
 
 // A figure's name: its component name, or, for one made at run time without a name,
@@ -58,22 +68,29 @@ public:
             return NameOf(shape_);
         if (t == QAccessible::Description) {
             const QString meaning = shape_.FillMeaning(shape_.Brush.Color());
-            return ColourWord(shape_.Brush.Color()) + (meaning.isEmpty() ? "" : ", " + meaning);
+            return ColourWord(shape_.Brush.Color(), widget()->palette()) + (meaning.isEmpty() ? "" : ", " + meaning);
         }
         return QAccessibleWidget::text(t);
     }
 
+    // Press, and the focus action by which a screen reader moves the focus here (AT-SPI's
+    // GrabFocus). A hidden figure offers neither, nor one in a disabled window: a
+    // disabled control acts by no road.
     QStringList actionNames() const override
     {
-        if (shape_.OnMouseDown && shape_.Visible() && shape_.Enabled())
-            return { pressAction() };
-        return {};
+        if (!shape_.OnMouseDown || !shape_.Visible() || !widget()->isEnabled())
+            return {};
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && !actionNames().isEmpty())
+        if (!actionNames().contains(action))
+            return;
+        if (action == pressAction())
             shape_.Press();
+        else
+            QAccessibleWidget::doAction(action);
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

@@ -231,11 +231,12 @@ void TForm::SetTabOrders()
 
 void TForm::LoadLayout(const QString& path)
 {
+    // Messages name the path as the program gave it, a resource's ":/" included, so
+    // that it reads as the resource it is and not as a file beside the program.
     QFile file(path);
-    const QString shown = path.startsWith(":/") ? path.mid(2) : path;
     if (!file.open(QIODevice::ReadOnly))
-        throw ELayoutError(shown + ": cannot read the layout: " + file.errorString());
-    ReadLayout(*this, file.readAll(), shown);
+        throw ELayoutError(path + ": cannot read the layout: " + file.errorString());
+    ReadLayout(*this, file.readAll(), path);
 }
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)

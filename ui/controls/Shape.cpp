@@ -149,6 +149,16 @@ protected:
         return path;
     }
 
+    // A fill in a desktop colour follows the palette; a screen reader hears it change.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange && IsSystemColor(shape_.Brush.Color())) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        QWidget::changeEvent(event);
+    }
+
     // A double click reaches here as a second press, flagged ssDouble.
     void mousePressEvent(QMouseEvent* event) override
     {

@@ -41,12 +41,16 @@ public:
         return found;
     }
 
-    // FindComponent for a component of a known class; throws, naming what is missing.
+    // FindComponent for a component of a known class; throws, naming what is missing,
+    // or the kind of the component of that name.
     template <class T>
     T* FindComponentOf(const QString& name) const
     {
-        if (auto* found = dynamic_cast<T*>(FindComponent(name)))
-            return found;
+        TComponent* found = FindComponent(name);
+        if (auto* wanted = dynamic_cast<T*>(found))
+            return wanted;
+        if (found)
+            throw ELayoutError(ClassName() + ": '" + found->Name() + "' is a " + found->ClassName() + ", not a " + T::Kind);
         throw ELayoutError(ClassName() + ": no " + T::Kind + " named '" + name + "'");
     }
 

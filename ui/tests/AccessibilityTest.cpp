@@ -7,8 +7,12 @@
 #include "GuiTest.h"
 
 #include <QAccessible>
+#include <QPalette>
 
+#include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,7 +67,8 @@ TEST(Accessibility, AFigureWithAMouseHandlerCanBePressed)
 
     TPresses handler;
     figure->OnMouseDown = TMouseEvent(&handler, &TPresses::MouseDown);
-    ASSERT_EQ(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    ASSERT_EQ(actions->actionNames(),
+        (QStringList { QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction() }));
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(handler.presses.size(), 1u);
     EXPECT_EQ(handler.presses[0], std::make_tuple(static_cast<TObject*>(figure), mbLeft, TShiftState(ssLeft), 49, 6));
@@ -72,6 +77,69 @@ TEST(Accessibility, AFigureWithAMouseHandlerCanBePressed)
     EXPECT_TRUE(actions->actionNames().isEmpty());
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(handler.presses.size(), 1u);
+}
+
+// A disabled figure, or one in a disabled window, offers no action and takes none: it
+// is neither pressed nor focused.
+TEST(Accessibility, ADisabledFigureActsByNoRoad)
+{
+    const std::pair<const char*, std::function<void(TForm&, TShape&)>> disablings[] = {
+        { "the figure", [](TForm&, TShape& figure) { figure.SetEnabled(false); } },
+        { "its window", [](TForm& form, TShape&) { form.SetEnabled(false); } },
+    };
+    for (const auto& [disabled, disable] : disablings) {
+        SCOPED_TRACE(std::string(disabled) + " disabled");
+        TForm form(nullptr);
+        auto* button = new TButton(&form);
+        button->SetParent(&form);
+        auto* figure = new TShape(&form);
+        figure->SetParent(&form);
+        figure->SetBounds(100, 10, 98, 13);
+        TPresses handler;
+        figure->OnMouseDown = TMouseEvent(&handler, &TPresses::MouseDown);
+        gui::Show(form);
+        WidgetOf(*button)->setFocus();
+        disable(form, *figure);
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(WidgetOf(*figure))->actionInterface();
+        EXPECT_TRUE(actions->actionNames().isEmpty());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        gui::Settle();
+        EXPECT_TRUE(handler.presses.empty());
+        EXPECT_NE(gui::Focused(form), figure);
+    }
+}
+
+// A fill in a desktop colour is said as the palette draws it, by its word where the
+// drawn colour has one.
+TEST(Accessibility, AFillInADesktopColourIsSaidAsDrawn)
+{
+    TForm form(nullptr);
+    auto* figure = new TShape(&form);
+    figure->SetParent(&form);
+    gui::Show(form);
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(239, 239, 239));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2e, 0x32));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    const std::tuple<const QPalette&, TColor, const char*> cases[] = {
+        { light, clBtnFace, "#efefef" },
+        { light, clWindow, "weiß" },
+        { light, clWindowText, "schwarz" },
+        { light, clBtnText, "schwarz" },
+        { dark, clWindow, "#2a2e32" },
+        { dark, clWindowText, "weiß" },
+    };
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(WidgetOf(*figure));
+    for (const auto& [palette, colour, word] : cases) {
+        WidgetOf(form)->setPalette(palette);
+        figure->Brush.SetColor(colour);
+        EXPECT_EQ(graphic->text(QAccessible::Description), QString(word)) << std::hex << colour;
+    }
 }
 
 // A figure Tab or an arrow moves the focus to reads as focused to a screen reader, by

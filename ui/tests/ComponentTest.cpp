@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
+#include "ui/CheckBox.h"
 #include "ui/Component.h"
 #include "ui/Events.h"
+#include "ui/Label.h"
 #include "ui/SysUtils.h"
 
 #include "GuiTest.h"
+
+#include <utility>
 
 namespace {
 
 class TCounted : public TComponent {
 public:
-    static constexpr const char* Kind = "TCounted";
     TCounted(TComponent* owner, int& alive)
         : TComponent(owner)
         , alive_(alive)
@@ -71,20 +74,24 @@ TEST(Component, FindsByTheNameNowHeldAndTheFirstMadeOfTwo)
     EXPECT_EQ(owner.FindComponent(""), nullptr);
 }
 
-TEST(Component, TypedLookupNamesWhatIsMissing)
+// A typed lookup that fails names what it looked for, and the kind of the component
+// of that name where there is one.
+TEST(Component, TypedLookupNamesWhatIsMissingOrTheKindFound)
 {
     TComponent owner(nullptr);
-    (new TComponent(&owner))->SetName("Shape1");
-    EXPECT_THROW(
-        {
-            try {
-                owner.FindComponentOf<TCounted>("Shape1");
-            } catch (const ELayoutError& e) {
-                EXPECT_STREQ(e.what(), "TComponent: no TCounted named 'Shape1'");
-                throw;
-            }
-        },
-        ELayoutError);
+    (new TLabel(&owner))->SetName("Label_Frage");
+    const std::pair<const char*, const char*> lookups[] = {
+        { "label_frage", "TComponent: 'Label_Frage' is a TLabel, not a TCheckBox" },
+        { "CheckBox1", "TComponent: no TCheckBox named 'CheckBox1'" },
+    };
+    for (const auto& [name, message] : lookups) {
+        try {
+            owner.FindComponentOf<TCheckBox>(name);
+            ADD_FAILURE() << name << " found";
+        } catch (const ELayoutError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
 }
 
 struct TWindow : TObject {

@@ -199,7 +199,7 @@ TEST(LayoutReader, AMissingLayoutFileIsReportedByName)
         TMissing form;
         FAIL() << "no error";
     } catch (const ELayoutError& error) {
-        EXPECT_TRUE(QString(error.what()).startsWith("nowhere/Form1.json: cannot read the layout")) << error.what();
+        EXPECT_TRUE(QString(error.what()).startsWith(":/nowhere/Form1.json: cannot read the layout")) << error.what();
     }
 }
 

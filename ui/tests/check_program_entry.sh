@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # The project: the program's files (empty, as nothing is compiled) and the calls in
 # calls.cmake. Without a compiler the checks run and nothing after them can.
 project=$work/project
-mkdir -p "$project"
+mkdir -p "$project/layouts"
 touch "$project"/{Form1.cpp,Form1.h,main.cpp,Form1.json,icon.svg}
 cat >"$project/CMakeLists.txt" <<EOF
 cmake_minimum_required(VERSION 3.25)
@@ -60,6 +60,8 @@ if [ "$mode" = arguments ]; then
             echo "not refused with the line \"$expected\": $arguments"; sed 's/^/    /' "$work/out"; failed=1
         fi
     done <<EOF
+$id ICON lampe.svg|ICON 'lampe.svg' must be a file of the program's
+$id LAYOUT layouts|LAYOUT 'layouts' must be a file of the program's
 ID "de.beispiel.ämpel"|ID 'de.beispiel.ämpel' must be a reverse-DNS id
 ID "de.beispiel.tee kaffee"|ID 'de.beispiel.tee kaffee' must be a reverse-DNS id
 ID [[de.beispiel."tee"]]|ID 'de.beispiel."tee"' must be a reverse-DNS id

@@ -300,9 +300,9 @@ layout writes it.
 ## When a layout is wrong
 
 The reader stops at the first thing it cannot honour, and the program stops with one
-line: the file, the place (a line and column of the JSON, `top level`, `controls[i]`, a
-control's name, or a property such as `Button1.Left` or `Form1.Font.Size`), and what is
-wrong. These are the lines the reader gives, for a window class `TForm1` with the
+line: the file as the window class names it (a resource whole, as `:/ampel/Form1.json`),
+the place (a line and column of the JSON, `top level`, `controls[i]`, a control's name,
+or a property such as `Button1.Left` or `Form1.Font.Size`), and what is wrong. These are the lines the reader gives, for a window class `TForm1` with the
 fields `Button1` (`TButton`) and `Shape1` (`TShape`) and the handlers `Button1Click` and
 `Shape1MouseDown`:
 
