@@ -16,10 +16,15 @@
 // The library's own test window: a control of every kind, read from a stored layout
 // embedded as the programs' are (EveryKind.json), with handlers that write down each
 // event they are given. In the order of the Tab key: CheckBox1, Memo1 (72 pixels wide
-// and 98 high, in the windows' usual font), Button1 ("&Übernehmen"), Shape1.
+// and 98 high, in the windows' usual font), Button1 ("&Übernehmen"), Shape1 (98 by 13,
+// a stick's size). Label1 stands at x 33 in a 16-pixel font on a window 192 wide.
 class TEveryKindWindow : public TForm {
 public:
     explicit TEveryKindWindow(TComponent* owner);
+
+    // The room the window leaves Label1's caption: up to 4 pixels inside the client area
+    // under a 4-pixel frame.
+    static constexpr int kLabelRoom = 192 - 2 * 4 - 4 - 33;
 
     TLabel* Label1 {};
     TButton* Button1 {};

@@ -31,9 +31,9 @@ TEST_F(StoredWindow, EveryControlStandsWhereStoredInItsWindowsFontUnlessItHasIts
         QRect bounds;
         int fontHeight;
     };
-    for (const Stored& s : { Stored { form->Button1, { 16, 48, 90, 25 }, 10 },
-             Stored { form->CheckBox1, { 16, 84, 97, 17 }, 10 }, Stored { form->Memo1, { 120, 48, 72, 98 }, 10 },
-             Stored { form->Shape1, { 16, 160, 98, 13 }, 10 } }) {
+    for (const Stored& s : { Stored { form->Button1, { 8, 48, 90, 25 }, 10 },
+             Stored { form->CheckBox1, { 8, 84, 97, 17 }, 10 }, Stored { form->Memo1, { 104, 48, 72, 98 }, 10 },
+             Stored { form->Shape1, { 8, 160, 98, 13 }, 10 } }) {
         const QWidget* widget = WidgetOf(*s.control);
         EXPECT_EQ(widget->geometry(), s.bounds) << s.control->Name().toStdString();
         EXPECT_EQ(QRect(s.control->Left(), s.control->Top(), s.control->Width(), s.control->Height()), s.bounds);
@@ -56,7 +56,7 @@ TEST_F(StoredWindow, TheLabelTakesTheSizeOfItsCaption)
             form->Label1->SetCaption(caption);
         const QString shown = form->Label1->Caption();
         const QFontMetrics metrics(WidgetOf(*form->Label1)->font());
-        const QRect fitted(16, 8, metrics.horizontalAdvance(shown), metrics.height());
+        const QRect fitted(33, 8, metrics.horizontalAdvance(shown), metrics.height());
         EXPECT_EQ(WidgetOf(*form->Label1)->geometry(), fitted) << shown.toStdString();
         EXPECT_EQ(QRect(form->Label1->Left(), form->Label1->Top(), form->Label1->Width(), form->Label1->Height()), fitted);
     }
@@ -107,7 +107,7 @@ TEST_F(StoredWindow, TheLabelsCaptionStandsAsAlignedInTheColourOfItsFont)
 TEST_F(StoredWindow, TheWindowAndTheFigureArePaintedInTheirStoredColours)
 {
     const QImage window = WidgetOf(*form)->grab().toImage();
-    EXPECT_EQ(window.pixelColor(250, 200), QColor(255, 255, 192));
+    EXPECT_EQ(window.pixelColor(150, 190), QColor(255, 255, 192));
     const QPoint corner(form->Shape1->Left(), form->Shape1->Top());
     EXPECT_EQ(window.pixelColor(corner), QColor(Qt::black));
     EXPECT_EQ(window.pixelColor(corner + QPoint(97, 12)), QColor(Qt::black));
