@@ -56,15 +56,20 @@ TEST_F(ControlEvents, TheAcceleratorLetterPressesItsButton)
 }
 
 // The program's Click presses the button as the user would: only while it can be used.
-TEST_F(ControlEvents, TheProgramClicksAButtonOnlyWhileItIsEnabled)
+TEST_F(ControlEvents, TheProgramClicksAButtonOnlyWhileItCanBeUsed)
 {
-    form->Button1->Click();
-    EXPECT_EQ(form->clicks, std::vector<TObject*> { form->Button1 });
-    form->Button1->SetEnabled(false);
-    form->Button1->Click();
-    gui::Click(*form->Button1);
-    EXPECT_EQ(form->clicks.size(), 1u);
-    EXPECT_FALSE(WidgetOf(*form->Button1)->isEnabled());
+    struct Case {
+        bool enabled, visible;
+        size_t clicks;
+    };
+    for (const Case& c : { Case { true, true, 1 }, Case { false, true, 0 }, Case { true, false, 0 } }) {
+        form->Button1->SetEnabled(c.enabled);
+        form->Button1->SetVisible(c.visible);
+        form->clicks.clear();
+        form->Button1->Click();
+        EXPECT_EQ(form->clicks, std::vector<TObject*>(c.clicks, form->Button1))
+            << (c.enabled ? "enabled" : "greyed") << (c.visible ? ", shown" : ", hidden");
+    }
 }
 
 enum class Toggle { Mouse, Space, Program, ProgramToTheSame };
