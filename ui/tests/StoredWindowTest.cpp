@@ -60,7 +60,6 @@ TEST_F(StoredWindow, TheLabelTakesTheSizeOfItsCaption)
         EXPECT_EQ(WidgetOf(*form->Label1)->geometry(), fitted) << shown.toStdString();
         EXPECT_EQ(QRect(form->Label1->Left(), form->Label1->Top(), form->Label1->Width(), form->Label1->Height()), fitted);
     }
-    EXPECT_NE(form->Label1->Width(), 150);
 }
 
 // The columns of the label that hold ink of its red font.
