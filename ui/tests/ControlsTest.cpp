@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Shape.h"
 #include "ui/WidgetOf.h"
 
+#include "EveryKindWindow.h"
 #include "GuiTest.h"
-#include "LabelNearTheEdge.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -17,9 +13,18 @@
 
 namespace {
 
-struct TClicks : TObject {
-    int count { 0 };
-    void Click(TObject*) { ++count; }
+// The window of every kind, shown, with the focus on its button.
+class Controls : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        gui::Show(*form);
+        WidgetOf(*form->Button1)->setFocus();
+    }
+
+    std::unique_ptr<TEveryKindWindow> form = MakeWindow<TEveryKindWindow>();
+    TButton* button = form->Button1;
+    TShape* figure = form->Shape1;
 };
 
 // A figure that counts the living.
@@ -65,81 +70,48 @@ TEST(Form, FreesTheControlsItOwnsWhereverTheyStand)
     EXPECT_EQ(ControlOf(WidgetOf(other)), &other);
 }
 
-TEST(Button, ReturnEnterAndSpacePressTheFocusedButton)
+TEST_F(Controls, ReturnEnterAndSpacePressTheFocusedButton)
 {
-    TForm form(nullptr);
-    auto* button = new TButton(&form);
-    button->SetParent(&form);
-    TClicks clicks;
-    button->OnClick = TNotifyEvent(&clicks, &TClicks::Click);
-    gui::Show(form);
-    WidgetOf(*button)->setFocus();
-
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int clicks;
+        size_t clicks;
     };
     for (const Key& k : { Key { Qt::Key_Return, Qt::NoModifier, 1 }, Key { Qt::Key_Enter, Qt::KeypadModifier, 1 },
              Key { Qt::Key_Space, Qt::NoModifier, 1 }, Key { Qt::Key_Return, Qt::ControlModifier, 0 },
              Key { Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, 0 } }) {
-        clicks.count = 0;
-        gui::Type(form, k.key, k.modifiers);
-        EXPECT_EQ(clicks.count, k.clicks) << "key " << k.key << " with modifiers " << k.modifiers;
+        form->clicks.clear();
+        gui::Type(*form, k.key, k.modifiers);
+        EXPECT_EQ(form->clicks, std::vector<TObject*>(k.clicks, button)) << "key " << k.key << " with modifiers " << k.modifiers;
     }
 }
 
-struct TPresses : TObject {
-    int count { 0 };
-    void MouseDown(TObject*, TMouseButton, TShiftState, int, int) { ++count; }
-};
-
-// A window with a button and, beside it, a stick-sized figure that answers presses;
-// the focus on the button.
-class FigureBesideAButton : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        button->SetParent(&form);
-        figure->SetParent(&form);
-        figure->SetBounds(100, 10, 98, 13);
-        figure->OnMouseDown = TMouseEvent(&presses, &TPresses::MouseDown);
-        gui::Show(form);
-        WidgetOf(*button)->setFocus();
-    }
-
-    TForm form { nullptr };
-    TButton* button = new TButton(&form);
-    TShape* figure = new TShape(&form);
-    TPresses presses;
-};
-
-// A figure with a mouse handler is in the Tab chain; the mouse gives it no focus, and
-// without a handler Tab passes it by.
-TEST_F(FigureBesideAButton, TabReachesTheFigureOnlyWhileItAnswersTheMouse)
+// A figure with a mouse handler is in the Tab chain, after the button; the mouse gives
+// it no focus, and without a handler Tab passes it by.
+TEST_F(Controls, TabReachesTheFigureOnlyWhileItAnswersTheMouse)
 {
-    const TMouseEvent handler(&presses, &TPresses::MouseDown);
+    const TMouseEvent handler(form.get(), &TEveryKindWindow::Shape1MouseDown);
     struct Step {
         TMouseEvent handler;
         TControl* focusAfterTab;
     };
-    for (const Step& step : { Step { {}, button }, Step { handler, figure }, Step { {}, button } }) {
+    for (const Step& step : { Step { {}, form->CheckBox1 }, Step { handler, figure }, Step { {}, form->CheckBox1 } }) {
         figure->OnMouseDown = step.handler;
-        gui::Type(form, Qt::Key_Tab);
-        EXPECT_EQ(gui::Focused(form), step.focusAfterTab) << "with a handler: " << bool(step.handler);
+        WidgetOf(*button)->setFocus();
+        gui::Type(*form, Qt::Key_Tab);
+        EXPECT_EQ(gui::Focused(*form), step.focusAfterTab) << "with a handler: " << bool(step.handler);
         if (step.focusAfterTab == figure) {
-            gui::Type(form, Qt::Key_Tab);
+            gui::Type(*form, Qt::Key_Tab);
             gui::Click(*figure);
-            EXPECT_EQ(gui::Focused(form), button);
-            EXPECT_EQ(presses.count, 1);
-            gui::Type(form, Qt::Key_Tab);
+            EXPECT_EQ(gui::Focused(*form), form->CheckBox1);
+            EXPECT_EQ(form->presses.size(), 1u);
         }
     }
 }
 
 // Focused, a figure shows a ring in the highlight colour on its fill, inside the outline;
 // the fill still shows in the middle, and once the focus leaves every pixel is as before.
-TEST_F(FigureBesideAButton, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
+TEST_F(Controls, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
 {
     figure->Brush.SetColor(clRed);
     QWidget* canvas = WidgetOf(*figure);
@@ -164,32 +136,32 @@ TEST_F(FigureBesideAButton, TheFocusRingLiesOnTheFillAndLeavesNoTrace)
 
 // Space, Return and the keypad's Enter press the focused figure once each, as the left
 // button does at its centre; a held key presses once; with Ctrl or Alt nothing.
-TEST_F(FigureBesideAButton, SpaceReturnAndEnterPressTheFocusedFigure)
+TEST_F(Controls, SpaceReturnAndEnterPressTheFocusedFigure)
 {
     WidgetOf(*figure)->setFocus(Qt::TabFocusReason);
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         bool autoRepeat;
-        int presses;
+        size_t presses;
     };
+    const TEveryKindWindow::Press atTheCentre { figure, mbLeft, ssLeft, 49, 6 };
     for (const Key& k : { Key { Qt::Key_Space, {}, false, 1 }, Key { Qt::Key_Return, {}, false, 1 },
              Key { Qt::Key_Enter, Qt::KeypadModifier, false, 1 }, Key { Qt::Key_Space, {}, true, 0 },
              Key { Qt::Key_Return, Qt::ControlModifier, false, 0 }, Key { Qt::Key_Space, Qt::AltModifier, false, 0 },
              Key { Qt::Key_A, {}, false, 0 } }) {
-        presses.count = 0;
-        QTest::simulateEvent(WidgetOf(form)->windowHandle(), true, k.key, k.modifiers, {}, k.autoRepeat);
-        QTest::simulateEvent(WidgetOf(form)->windowHandle(), false, k.key, k.modifiers, {}, k.autoRepeat);
-        EXPECT_EQ(presses.count, k.presses) << "key " << k.key << " with modifiers " << k.modifiers << " repeated " << k.autoRepeat;
+        form->presses.clear();
+        QTest::simulateEvent(WidgetOf(*form)->windowHandle(), true, k.key, k.modifiers, {}, k.autoRepeat);
+        QTest::simulateEvent(WidgetOf(*form)->windowHandle(), false, k.key, k.modifiers, {}, k.autoRepeat);
+        EXPECT_EQ(form->presses, std::vector<TEveryKindWindow::Press>(k.presses, atTheCentre))
+            << "key " << k.key << " with modifiers " << k.modifiers << " repeated " << k.autoRepeat;
     }
 }
 
 // A text too wide for the label's room in the regular face is drawn in the narrow one.
-TEST(Label, ATextTooWideForTheWindowTakesTheNarrowFace)
+TEST_F(Controls, ATextTooWideForTheWindowTakesTheNarrowFace)
 {
-    LabelNearTheEdge near;
-    TLabel* label = near.label;
-
+    TLabel* label = form->Label1;
     struct Text {
         const char* caption;
         const char* face;
@@ -198,7 +170,7 @@ TEST(Label, ATextTooWideForTheWindowTakesTheNarrowFace)
              Text { "Rechner zieht", "Liberation Sans" } }) {
         label->SetCaption(t.caption);
         EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).family(), t.face) << t.caption;
-        EXPECT_LE(label->Width(), LabelNearTheEdge::kRoom) << t.caption;
+        EXPECT_LE(label->Width(), TEveryKindWindow::kLabelRoom) << t.caption;
         EXPECT_EQ(WidgetOf(*label)->width(), label->Width());
     }
 }

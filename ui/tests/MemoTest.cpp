@@ -2,8 +2,8 @@
 #include "ui/MemoLines.h"
 #include "ui/WidgetOf.h"
 
+#include "EveryKindWindow.h"
 #include "GuiTest.h"
-#include "MemoWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +22,15 @@
 namespace {
 
 // A memo 72 pixels wide, as the tip card's: how it breaks pasted text, and its menu.
+// Each test starts on it focused and emptied.
 class Memo : public testing::Test {
 protected:
+    void SetUp() override
+    {
+        gui::Show(*form);
+        WidgetOf(*form->Memo1)->setFocus();
+        Clear();
+    }
 
     QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(WidgetOf(*form->Memo1)); }
 
@@ -50,7 +57,7 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<TMemoWindow> form = std::make_unique<TMemoWindow>();
+    std::unique_ptr<TEveryKindWindow> form = MakeWindow<TEveryKindWindow>();
 };
 
 const QString kWords = QString("Zahl Wahl Tipp ").repeated(8);

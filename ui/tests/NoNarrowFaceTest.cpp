@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "LabelNearTheEdge.h"
 #include "ui/WidgetOf.h"
+
+#include "EveryKindWindow.h"
+#include "GuiTest.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,9 +14,10 @@ namespace {
 TEST(Label, WithoutANarrowFaceATooWideTextIsCondensedToFit)
 {
     ASSERT_FALSE(QFontDatabase::hasFamily("Liberation Sans Narrow")) << "the narrow face is still installed";
-    LabelNearTheEdge near;
-    TLabel* label = near.label;
-    const int room = LabelNearTheEdge::kRoom;
+    TEveryKindWindow form(nullptr);
+    gui::Show(form);
+    TLabel* label = form.Label1;
+    const int room = TEveryKindWindow::kLabelRoom;
 
     label->SetCaption("Sie haben gewonnen !");
     const QFont condensed = WidgetOf(*label)->font();

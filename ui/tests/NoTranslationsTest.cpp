@@ -2,8 +2,8 @@
 #include "ui/MemoLines.h"
 #include "ui/WidgetOf.h"
 
+#include "EveryKindWindow.h"
 #include "GuiTest.h"
-#include "MemoWindow.h"
 
 #include <QAction>
 #include <QLibraryInfo>
@@ -16,7 +16,10 @@ namespace {
 TEST(WithoutQtsTranslations, TheWindowWorksAndTheMemosMenuIsEnglish)
 {
     ASSERT_EQ(QLibraryInfo::path(QLibraryInfo::TranslationsPath), "/nonexistent/translations");
-    TMemoWindow form;
+    TEveryKindWindow form(nullptr);
+    gui::Show(form);
+    WidgetOf(*form.Memo1)->setFocus();
+    form.Memo1->Lines.Clear();
     QTest::keyClicks(WidgetOf(*form.Memo1), "Tip");
     form.Memo1->Lines.Add("3");
     EXPECT_EQ(LinesOf(form.Memo1->Lines), (QStringList { "Tip", "3" }));
