@@ -27,6 +27,9 @@ bool Names(const QJsonObject& description, const QString& name)
 
 bool PlatformInstalled(const QString& name)
 {
+    const QList<QStaticPlugin> builtIn = QPluginLoader::staticPlugins();
+    if (std::any_of(builtIn.begin(), builtIn.end(), [&](const QStaticPlugin& plugin) { return Names(plugin.metaData(), name); }))
+        return true;
     // Where Qt looks: QT_QPA_PLATFORM_PLUGIN_PATH first, then "platforms" in each of its
     // plugin folders (qt.conf's, QT_PLUGIN_PATH's, the program's own).
     QStringList folders;

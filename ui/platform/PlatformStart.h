@@ -23,7 +23,8 @@ class ErrorCapture;
 // platforms given up on) stay hidden unless the user asked for Qt's diagnostics
 // (QT_LOGGING_RULES, QT_DEBUG_PLUGINS); that holds for the rest of the run too. Once
 // running, a broken connection to the display ends the program with one line naming
-// that display, and status 2.
+// that display, and status 2; so does an X server that ends the connection it has
+// accepted while Qt is still making its platform.
 class PlatformStart {
 public:
     // Begins to hold what is said; Qt's application is made next.
