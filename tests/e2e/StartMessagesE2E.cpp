@@ -172,9 +172,18 @@ TEST(StartMessages, QtsWarningsStayHidden)
 
 // Connections that take every client slot of an X server: it accepts them until it
 // refuses one with its reason, as it refuses the next client.
-std::vector<int> TakeEveryClientSlot(const QString& display)
-{
+struct EveryClientSlot {
+    explicit EveryClientSlot(const QString& display);
+    ~EveryClientSlot()
+    {
+        for (const int fd : taken)
+            close(fd);
+    }
     std::vector<int> taken;
+};
+
+EveryClientSlot::EveryClientSlot(const QString& display)
+{
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray path = "/tmp/.X11-unix/X" + display.mid(1).toLatin1();
@@ -192,7 +201,6 @@ std::vector<int> TakeEveryClientSlot(const QString& display)
         }
         taken.push_back(fd);
     }
-    return taken;
 }
 
 // An X server with every client slot taken refuses the program with its reason, which
@@ -201,8 +209,8 @@ TEST(StartMessages, AFullXServerIsNamedSoWithoutAHintAtTheCookie)
 {
     HelperProcess full("an Xvfb with few client slots");
     const QString name = XServer::StartXvfb(full, { "-maxclients", "64", "-noreset" });
-    const std::vector<int> taken = TakeEveryClientSlot(name);
-    ASSERT_GT(taken.size(), 0u);
+    const EveryClientSlot occupied(name);
+    ASSERT_GT(occupied.taken.size(), 0u);
     const std::string display = name.toStdString();
     const std::vector<std::pair<const char*, const char*>> settings { { "DISPLAY", display.c_str() } };
     Started plainQt(settings, PLAIN_QT_WINDOW);
@@ -214,8 +222,6 @@ TEST(StartMessages, AFullXServerIsNamedSoWithoutAHintAtTheCookie)
         "stickgame: the X server of the display '" + display
             + "' refused the connection (Maximum number of clients reached); it takes no more programs: end one of "
               "those on that display, then start this one again\n");
-    for (const int fd : taken)
-        close(fd);
 }
 
 // A compositor's socket the user may not open (another user's session, after sudo or su)
