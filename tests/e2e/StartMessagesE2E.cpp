@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 // The program started as a user does, with some settings changed or removed
@@ -11,7 +16,8 @@ namespace {
 struct Started {
     QProcess process;
 
-    explicit Started(const std::vector<std::pair<const char*, const char*>>& settings)
+    explicit Started(const std::vector<std::pair<const char*, const char*>>& settings,
+        const QString& program = PROGRAMS_DIR "/stickgame/stickgame", bool asAnotherUser = false)
     {
         QProcessEnvironment env = ProgramEnvironment();
         env.insert("DISPLAY", X().DisplayName());
@@ -22,7 +28,11 @@ struct Started {
                 env.remove(key);
         }
         process.setProcessEnvironment(env);
-        process.start(PROGRAMS_DIR "/stickgame/stickgame", QStringList {});
+        // Root may open any socket; another user then stands for the one refused.
+        if (asAnotherUser && geteuid() == 0)
+            process.start("setpriv", { "--reuid=65534", "--regid=65534", "--clear-groups", program });
+        else
+            process.start(program, QStringList {});
     }
 
     std::string Said() { return process.readAllStandardError().toStdString(); }
@@ -158,6 +168,104 @@ TEST(StartMessages, QtsWarningsStayHidden)
         EXPECT_EQ(run.process.exitCode(), 0);
         EXPECT_EQ(run.Said(), "");
     }
+}
+
+// Connections that take every client slot of an X server: it accepts them until it
+// refuses one with its reason, as it refuses the next client.
+struct EveryClientSlot {
+    explicit EveryClientSlot(const QString& display);
+    ~EveryClientSlot()
+    {
+        for (const int fd : taken)
+            close(fd);
+    }
+    std::vector<int> taken;
+};
+
+EveryClientSlot::EveryClientSlot(const QString& display)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = "/tmp/.X11-unix/X" + display.mid(1).toLatin1();
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    // The setup of X11 0, little-endian, without authorization.
+    const char setup[12] = { 'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+    for (int tries = 0; tries < 4096; ++tries) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        char status = 0;
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+            || write(fd, setup, sizeof setup) != sizeof setup || read(fd, &status, 1) != 1 || status != 1) {
+            if (fd >= 0)
+                close(fd);
+            break;
+        }
+        taken.push_back(fd);
+    }
+}
+
+// An X server with every client slot taken refuses the program with its reason, which
+// is no matter of the authority cookie.
+TEST(StartMessages, AFullXServerIsNamedSoWithoutAHintAtTheCookie)
+{
+    HelperProcess full("an Xvfb with few client slots");
+    const QString name = XServer::StartXvfb(full, { "-maxclients", "64", "-noreset" });
+    const EveryClientSlot occupied(name);
+    ASSERT_GT(occupied.taken.size(), 0u);
+    const std::string display = name.toStdString();
+    const std::vector<std::pair<const char*, const char*>> settings { { "DISPLAY", display.c_str() } };
+    Started plainQt(settings, PLAIN_QT_WINDOW);
+    Started run(settings);
+    ASSERT_TRUE(plainQt.process.waitForFinished(kPatienceMs) && run.process.waitForFinished(kPatienceMs));
+    EXPECT_NE(plainQt.Said().find("Maximum number of clients reached"), std::string::npos);
+    EXPECT_EQ(run.process.exitCode(), 2);
+    EXPECT_EQ(run.Said(),
+        "stickgame: the X server of the display '" + display
+            + "' refused the connection (Maximum number of clients reached); it takes no more programs: end one of "
+              "those on that display, then start this one again\n");
+}
+
+// A compositor's socket the user may not open (another user's session, after sudo or su)
+// is named so, with the reason as a plain Qt program gives it: not as no compositor.
+TEST(StartMessages, AWaylandSocketThatRefusesTheUserIsNamedSo)
+{
+    const QTemporaryDir runtime;
+    const QString socket = runtime.filePath("wayland-0");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, qPrintable(socket), size_t(socket.toLocal8Bit().size()));
+    ASSERT_TRUE(listening >= 0 && bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && listen(listening, 4) == 0);
+    ASSERT_TRUE(QFile::setPermissions(socket, {}));
+    const std::string folder = runtime.path().toStdString();
+    const std::string x = X().DisplayName().toStdString();
+    const std::string refused = "the Wayland socket '" + folder + "/wayland-0' refused access (Permission denied)";
+    const struct {
+        const char* desktop;
+        std::vector<std::pair<const char*, const char*>> settings;
+        std::string said;
+    } cases[] = {
+        { "a Wayland desktop", { { "DISPLAY", nullptr }, { "WAYLAND_DISPLAY", "wayland-0" } },
+            "stickgame: cannot open the Wayland display 'wayland-0': " + refused
+                + "; start it as the user whose desktop session it is\n" },
+        { "Wayland chosen beside X", { { "QT_QPA_PLATFORM", "wayland" } },
+            "stickgame: the Qt platform 'wayland' that QT_QPA_PLATFORM names could not start: " + refused
+                + "; unset QT_QPA_PLATFORM to use the X display '" + x + "'\n" },
+    };
+    for (const auto& [desktop, settings, said] : cases) {
+        SCOPED_TRACE(desktop);
+        std::vector<std::pair<const char*, const char*>> all = settings;
+        // The reason in the words both read from the C library.
+        all.insert(all.end(), { { "XDG_RUNTIME_DIR", folder.c_str() }, { "LC_ALL", "C.UTF-8" } });
+        Started run(all, PROGRAMS_DIR "/stickgame/stickgame", true);
+        all.push_back({ "QT_QPA_PLATFORM", "wayland" });
+        Started plainQt(all, PLAIN_QT_WINDOW, true);
+        ASSERT_TRUE(plainQt.process.waitForFinished(kPatienceMs) && run.process.waitForFinished(kPatienceMs));
+        EXPECT_NE(plainQt.Said().find("Failed to create wl_display (Permission denied)"), std::string::npos) << plainQt.Said();
+        EXPECT_EQ(run.process.exitCode(), 2);
+        EXPECT_EQ(run.Said(), said);
+    }
+    close(listening);
 }
 
 }

@@ -3,6 +3,9 @@
 
 #include "XServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 // Which desktop a program shows its window on, where the environment names an X
@@ -105,6 +108,74 @@ TEST_F(PlatformChoice, WithoutADisplayOneLineNamesBothKinds)
         ASSERT_TRUE(game.waitForFinished(kPatienceMs));
         EXPECT_EQ(game.exitCode(), 2);
         EXPECT_EQ(game.readAllStandardError().toStdString(), std::string("stickgame: ") + said + "\n");
+    }
+}
+
+// This Qt without its Wayland platform, as where qt6-wayland (only suggested) is not
+// installed: programs copied beside a qt.conf whose plugin folder holds all of this
+// Qt's plugins but the Wayland platforms. Qt looks for plugins in the installed folder
+// even where QT_QPA_PLATFORM_PLUGIN_PATH names another.
+class QtWithoutWayland {
+public:
+    QtWithoutWayland()
+    {
+        const QDir installed(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+        const QDir plugins(folder_.filePath("plugins"));
+        EXPECT_TRUE(plugins.mkpath("platforms"));
+        for (const QString& kind : installed.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (kind != "platforms") {
+                EXPECT_TRUE(QFile::link(installed.filePath(kind), plugins.filePath(kind)));
+            }
+        }
+        const QDir platforms(installed.filePath("platforms"));
+        for (const QString& platform : platforms.entryList(QDir::Files)) {
+            if (!platform.startsWith("libqwayland")) {
+                EXPECT_TRUE(QFile::link(platforms.filePath(platform), plugins.filePath("platforms/" + platform)));
+            }
+        }
+        QFile configuration(folder_.filePath("qt.conf"));
+        EXPECT_TRUE(configuration.open(QIODevice::WriteOnly)
+            && configuration.write("[Paths]\nPlugins=" + plugins.path().toLocal8Bit() + "\n") > 0);
+    }
+
+    // A copy of the program at this path, where it reads the qt.conf.
+    QString Copy(const QString& program)
+    {
+        const QString copy = folder_.filePath(QFileInfo(program).fileName());
+        EXPECT_TRUE(QFile::exists(copy) || QFile::copy(program, copy));
+        return copy;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Without Qt's Wayland platform, the line says that it is missing and which package
+// brings it, on a Wayland desktop and where the user chose Wayland beside X; a plain
+// Qt program says that it finds no platform "wayland".
+TEST_F(PlatformChoice, AMissingWaylandPlatformIsNamedWithItsPackage)
+{
+    QtWithoutWayland qt;
+    const std::pair<QStringList, std::string> cases[] = {
+        { {}, "stickgame: cannot open the Wayland display '" + Compositor().Socket().toStdString()
+                  + "': Qt's Wayland platform is not installed (package qt6-wayland)\n" },
+        { { "DISPLAY=X", "QT_QPA_PLATFORM=wayland" },
+            "stickgame: the Qt platform 'wayland' that QT_QPA_PLATFORM names could not start: Qt's Wayland platform is "
+            "not installed (package qt6-wayland); unset QT_QPA_PLATFORM to use the X display '"
+                + x->DisplayName().toStdString() + "'\n" },
+    };
+    for (const auto& [variables, said] : cases) {
+        SCOPED_TRACE(said);
+        QProcess plainQt;
+        plainQt.setProcessEnvironment(EnvironmentWith(variables + QStringList { "QT_QPA_PLATFORM=wayland" }));
+        plainQt.start(qt.Copy(PLAIN_QT_WINDOW), QStringList {});
+        QProcess game;
+        game.setProcessEnvironment(EnvironmentWith(variables));
+        game.start(qt.Copy(Built("stickgame/stickgame")), QStringList {});
+        ASSERT_TRUE(plainQt.waitForFinished(kPatienceMs) && game.waitForFinished(kPatienceMs));
+        EXPECT_NE(plainQt.readAllStandardError().indexOf(R"(Could not find the Qt platform plugin "wayland")"), -1);
+        EXPECT_EQ(game.exitCode(), 2);
+        EXPECT_EQ(game.readAllStandardError().toStdString(), said);
     }
 }
 

@@ -15,8 +15,11 @@
 #include <qpa/qplatformnativeinterface.h>
 #endif
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -34,14 +37,61 @@ wl_display* QtsWaylandDisplay()
 #endif
 }
 
-bool Connects(const sockaddr_un& address, socklen_t size)
+// The errno of a connection to this address, 0 where it connects.
+int ConnectError(const sockaddr_un& address, socklen_t size)
 {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0;
+        return errno;
+    const int error = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 ? 0 : errno;
     close(fd);
-    return connected;
+    return error;
+}
+
+// The path of a local X display's socket ("/tmp/.X11-unix/X1"), or empty for another display.
+QByteArray XSocketPath(const QByteArray& display)
+{
+    // Local displays only: ":1", ":1.0", "unix:1".
+    static const QRegularExpression local(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)");
+    const QRegularExpressionMatch match = local.match(QString::fromLatin1(display));
+    return match.hasMatch() ? "/tmp/.X11-unix/X" + match.captured(1).toLatin1() : QByteArray();
+}
+
+// The address at this path, in the file system or, where abstract, in the abstract
+// namespace (Xorg and Xvfb listen in both), and its size.
+socklen_t SocketAddress(const QByteArray& path, bool abstract, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) + 1 >= sizeof address.sun_path)
+        return 0;
+    std::memcpy(address.sun_path + (abstract ? 1 : 0), path.constData(), size_t(path.size()));
+    return abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size()) : socklen_t(sizeof address);
+}
+
+// Whether the peer of the socket at this descriptor listens at this path.
+bool ConnectedTo(int fd, const QByteArray& path)
+{
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode))
+        return false;
+    sockaddr_un peer {};
+    socklen_t size = sizeof peer;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sun_family != AF_UNIX)
+        return false;
+    const qsizetype length = qsizetype(size) - qsizetype(offsetof(sockaddr_un, sun_path));
+    if (length <= 0)
+        return false;
+    const QByteArray name = peer.sun_path[0] == '\0' ? QByteArray(peer.sun_path + 1, length - 1)
+                                                     : QByteArray(peer.sun_path, qstrnlen(peer.sun_path, size_t(length)));
+    return name == path;
+}
+
+// Whether the other end of the socket at this descriptor has gone.
+bool HungUp(int fd)
+{
+    pollfd watched { fd, POLLRDHUP, 0 };
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
 }
@@ -102,18 +152,35 @@ bool DisplayConnection::eventFilter(QObject* watched, QEvent* event)
 
 bool DisplayConnection::XServerListens(const QByteArray& display)
 {
-    // Local displays only: ":1", ":1.0", "unix:1".
-    static const QRegularExpression local(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)");
-    const QRegularExpressionMatch match = local.match(QString::fromLatin1(display));
-    if (!match.hasMatch())
+    const QByteArray path = XSocketPath(display);
+    if (path.isEmpty())
         return false;
-    const QByteArray path = "/tmp/.X11-unix/X" + match.captured(1).toLatin1();
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    // Xorg and Xvfb listen in the abstract namespace as well as on the file.
-    std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
-    if (Connects(address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size())))
-        return true;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return Connects(address, sizeof address);
+    sockaddr_un address;
+    for (const bool abstract : { true, false }) {
+        if (const socklen_t size = SocketAddress(path, abstract, address); size && ConnectError(address, size) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool DisplayConnection::XServerEndedAConnection(const QByteArray& display)
+{
+    const QByteArray path = XSocketPath(display);
+    if (path.isEmpty())
+        return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        bool number = false;
+        const int fd = QString::fromStdString(entry.path().filename().string()).toInt(&number);
+        if (number && ConnectedTo(fd, path) && HungUp(fd))
+            return true;
+    }
+    return false;
+}
+
+int DisplayConnection::SocketRefusal(const QByteArray& path)
+{
+    sockaddr_un address;
+    const socklen_t size = SocketAddress(path, false, address);
+    return size ? ConnectError(address, size) : ENAMETOOLONG;
 }

@@ -37,6 +37,15 @@ public:
     // Whether an X server listens on this display's local socket, whatever it answers.
     static bool XServerListens(const QByteArray& display);
 
+    // Whether this process holds a connection to this display's local X server that the
+    // server has ended. While Qt's platform is still being made, Qt hands out no
+    // connection to ask; the socket it reads from tells.
+    static bool XServerEndedAConnection(const QByteArray& display);
+
+    // Why a connection to the Unix socket at this path fails (an errno), or 0 where it
+    // connects.
+    static int SocketRefusal(const QByteArray& path);
+
 protected:
     // Watches for the first window the display shows.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -39,6 +39,14 @@ QString DisplayEnvironment::Describe(const QString& running) const
     return displays.join(" or ");
 }
 
+QByteArray DisplayEnvironment::WaylandSocket(const QByteArray& runtimeDir) const
+{
+    const QByteArray name = wayland.isEmpty() ? QByteArray("wayland-0") : wayland;
+    if (name.startsWith('/'))
+        return name;
+    return runtimeDir.isEmpty() ? QByteArray() : runtimeDir + '/' + name;
+}
+
 bool TeardownCanHang(const QString& platformName)
 {
     return platformName.startsWith("wayland");

@@ -24,6 +24,11 @@ struct DisplayEnvironment {
     // The displays tried, for a message: "the X display ':0' or the Wayland display 'wayland-0'";
     // or, given the platform Qt runs on, the one display it uses.
     QString Describe(const QString& running = {}) const;
+
+    // The path of the Wayland compositor's socket, as the client library finds it: the
+    // display name in the runtime folder, unless it is absolute. Empty where a relative
+    // name has no runtime folder to stand in.
+    QByteArray WaylandSocket(const QByteArray& runtimeDir) const;
 };
 
 // A setting's value, or the program's name, as OneLine shows it, shortened further.

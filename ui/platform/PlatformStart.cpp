@@ -4,6 +4,7 @@
 #include "DisplayConnection.h"
 #include "ErrorCapture.h"
 #include "OneLine.h"
+#include "PlatformPlugins.h"
 #include "StartFailure.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ PlatformStart::PlatformStart(QString programName, DisplayEnvironment environment
     current_ = this;
     capture_ = std::make_unique<ErrorCapture>();
     qInstallMessageHandler(Receive);
+    static const bool exitWatched = std::atexit(ExitWhileStarting) == 0;
+    Q_UNUSED(exitWatched);
 }
 
 PlatformStart::~PlatformStart()
@@ -93,6 +96,35 @@ void PlatformStart::End(const QString& line, int status)
     std::_Exit(status);
 }
 
+void PlatformStart::ExitWhileStarting()
+{
+    PlatformStart* start = current_;
+    if (!start)
+        return;
+    const std::lock_guard lock(start->lock_);
+    if (!start->starting_)
+        return;
+    start->NoteAnEndedXConnection();
+    if (start->xEnded_) {
+        start->capture_->End();
+        End(start->LostLine("xcb"), 2);
+    }
+    // Whatever else ends it, what was said is not lost.
+    const QByteArray output = start->capture_->End();
+    std::fwrite(output.constData(), 1, size_t(output.size()), stderr);
+}
+
+void PlatformStart::NoteAnEndedXConnection()
+{
+    if (!xEnded_ && !environment_.x.isEmpty() && (environment_.platform.isEmpty() || environment_.platform.startsWith("xcb")))
+        xEnded_ = DisplayConnection::XServerEndedAConnection(environment_.x);
+}
+
+QString PlatformStart::LostLine(const QString& platform) const
+{
+    return programName_ + ": lost the connection to " + environment_.Describe(platform);
+}
+
 void PlatformStart::Receive(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     PlatformStart* start = current_;
@@ -115,15 +147,26 @@ void PlatformStart::Hold(QtMsgType type, const QMessageLogContext& context, cons
         // compositor's, the server hung up) would have Qt end the program without a word.
         if (type == QtWarningMsg && loaded) {
             connection_->Remember();
-            if (connection_->Broken() || QtSaysTheWaylandConnectionBroke(text)) {
+            const bool broken = connection_->Broken();
+            if (broken || QtSaysTheWaylandConnectionBroke(text)) {
                 const QByteArray output = capture_->End();
-                End(FailureLine(QtSaid(), {}, output, true), 2);
+                // An X connection works from the moment Qt has it: it was lost, as later.
+                End(broken && connection_->Proved() ? LostLine(QGuiApplication::platformName())
+                                                     : FailureLine(QtSaid(), {}, output, true),
+                    2);
             }
+        } else if (type == QtWarningMsg) {
+            // Qt's X platform gives up, or crashes, where the server ends the connection
+            // while it is being made; the socket is still open now.
+            NoteAnEndedXConnection();
         }
         return;
     }
     // No platform could start, or the one that loaded gave up: Qt would abort now.
     const QByteArray output = capture_->End();
+    NoteAnEndedXConnection();
+    if (xEnded_)
+        End(LostLine("xcb"), 2);
     End(FailureLine(QtSaid(), text, output, loaded), 2);
 }
 
@@ -145,8 +188,20 @@ void PlatformStart::Show(QtMsgType type, const QMessageLogContext& context, cons
 QString PlatformStart::FailureLine(const QStringList& qtSaid, const QString& fatal, const QByteArray& output, bool platformLoaded) const
 {
     const bool askX = environment_.platform.isEmpty() && !environment_.x.isEmpty();
-    return StartFailureLine({ programName_, environment_, qgetenv("XDG_RUNTIME_DIR"), platformLoaded,
-        askX && DisplayConnection::XServerListens(environment_.x), qtSaid, fatal, QString::fromLocal8Bit(output) });
+    StartFacts facts { programName_, environment_, qgetenv("XDG_RUNTIME_DIR"), platformLoaded,
+        askX && DisplayConnection::XServerListens(environment_.x), qtSaid, fatal, QString::fromLocal8Bit(output) };
+    // The Wayland platform, where it was tried: whether it is there, and whether the
+    // socket lets the program in.
+    const QString wayland = environment_.platform.isEmpty()
+        ? (environment_.wayland.isEmpty() ? QString() : QString("wayland"))
+        : QString::fromLocal8Bit(environment_.platform).section(';', 0, 0).section(':', 0, 0);
+    if (wayland.startsWith("wayland") && !platformLoaded) {
+        facts.waylandPlatformMissing = !PlatformInstalled(wayland);
+        const QByteArray socket = environment_.WaylandSocket(facts.runtimeDir);
+        if (!facts.waylandPlatformMissing && !socket.isEmpty() && !qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+            facts.waylandSocketRefusal = DisplayConnection::SocketRefusal(socket);
+    }
+    return StartFailureLine(facts);
 }
 
 QStringList PlatformStart::QtSaid() const

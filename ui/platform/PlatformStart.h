@@ -23,7 +23,8 @@ class ErrorCapture;
 // platforms given up on) stay hidden unless the user asked for Qt's diagnostics
 // (QT_LOGGING_RULES, QT_DEBUG_PLUGINS); that holds for the rest of the run too. Once
 // running, a broken connection to the display ends the program with one line naming
-// that display, and status 2.
+// that display, and status 2; so does an X server that ends the connection it has
+// accepted while Qt is still making its platform.
 class PlatformStart {
 public:
     // Begins to hold what is said; Qt's application is made next.
@@ -50,6 +51,13 @@ private:
         QString text;
     };
 
+    // Qt, or Xlib under it, ends the program with exit() while Qt connects: where the X
+    // server ended the connection, Xlib does so without a word a user would see.
+    static void ExitWhileStarting();
+    // Notes, while Qt makes its platform, whether the X server ended Qt's connection.
+    void NoteAnEndedXConnection();
+    QString LostLine(const QString& platform) const;
+
     // The one message handler: Qt's handlers are plain functions, so it finds the
     // start-up that receives the message through `current_`.
     static void Receive(QtMsgType type, const QMessageLogContext& context, const QString& text);
@@ -70,6 +78,8 @@ private:
     // another message.
     std::recursive_mutex lock_;
     bool starting_ { true };
+    // The X server ended the connection Qt had opened, before Qt handed it out.
+    bool xEnded_ { false };
     QList<HeldMessage> held_;
     // The error output while Qt connects.
     std::unique_ptr<ErrorCapture> capture_;

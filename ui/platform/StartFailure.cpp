@@ -4,6 +4,8 @@
 #include "OneLine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -18,14 +20,16 @@ const char* const kAboutAPlatform = "Qt platform plugin";
 const char* const kPluginCategory = "qt.qpa.plugin:";
 // The fatal message's list of the platforms there are, after this.
 const char* const kPlatformsThere = "Available platform plugins are:";
-// The Wayland platform found no compositor at the socket.
-const char* const kNoCompositor = "Failed to create wl_display";
 // The Wayland connection failed; Qt ends the program next.
 const char* const kWaylandConnectionBroke[] = { "The Wayland connection broke",
     "The Wayland connection experienced a fatal error" };
 }
 
 const char* const kWhatToDo = "start it from a desktop session or under xvfb-run (packages xvfb and xauth)";
+// The reason an X.Org server (Xorg, Xvfb, Xwayland) gives in its refusal where every
+// client slot is taken, whatever the client brought.
+const char* const kXServerFull = "Maximum number of clients reached";
+const char* const kWaylandPlatformMissing = "Qt's Wayland platform is not installed (package qt6-wayland)";
 
 // The last line of text that says something, in one line of reasonable length.
 QString LastLine(const QString& text)
@@ -41,9 +45,27 @@ QString LastLine(const QString& text)
 
 QString WaylandSocket(const StartFacts& facts)
 {
-    const QByteArray& display = facts.environment.wayland;
-    const QString name = display.isEmpty() ? "wayland-0" : Echoed(display);
-    return name.startsWith('/') ? name : Echoed(facts.runtimeDir) + '/' + name;
+    return OneLine(QString::fromLocal8Bit(facts.environment.WaylandSocket(facts.runtimeDir)), 120);
+}
+
+// Why the Wayland socket could not be connected to, where that is the cause: no
+// compositor there, or one that lets in only its own user.
+QString WaylandSocketReason(const StartFacts& facts)
+{
+    switch (facts.waylandSocketRefusal) {
+    case 0:
+        return {};
+    case ENOENT:
+    case ECONNREFUSED:
+        return "no Wayland compositor answers at '" + WaylandSocket(facts) + "'";
+    case EACCES:
+    case EPERM:
+        return QString("the Wayland socket '%1' refused access (%2)")
+            .arg(WaylandSocket(facts), QString::fromLocal8Bit(std::strerror(facts.waylandSocketRefusal)));
+    default:
+        return QString("the Wayland socket '%1' cannot be connected to (%2)")
+            .arg(WaylandSocket(facts), QString::fromLocal8Bit(std::strerror(facts.waylandSocketRefusal)));
+    }
 }
 
 // No display of the environment's could be opened: why, as far as can be told.
@@ -53,9 +75,20 @@ QString NoDisplayLine(const StartFacts& facts)
     // An X server that is there but refuses the program has said why; libxcb wrote it.
     if (!environment.x.isEmpty() && facts.xServerListens) {
         const QString said = facts.output.section('\n', 0, 0).trimmed();
-        return QString("the X server of the display '%1' refused the connection%2; "
-                       "the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)")
-            .arg(Echoed(environment.x), said.isEmpty() ? QString() : " (" + OneLine(said) + ")");
+        // Most refusals are the authority's; a full server refuses whatever was brought.
+        const char* const hint = said.startsWith(kXServerFull)
+            ? "it takes no more programs: end one of those on that display, then start this one again"
+            : "the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)";
+        return QString("the X server of the display '%1' refused the connection%2; %3")
+            .arg(Echoed(environment.x), said.isEmpty() ? QString() : " (" + OneLine(said) + ")", hint);
+    }
+    if (!environment.wayland.isEmpty() && environment.x.isEmpty()) {
+        if (facts.waylandPlatformMissing)
+            return QString("cannot open %1: %2").arg(environment.Describe(), kWaylandPlatformMissing);
+        // Another user's compositor (after sudo or su): its socket lets in its own user only.
+        if (facts.waylandSocketRefusal == EACCES || facts.waylandSocketRefusal == EPERM)
+            return QString("cannot open %1: %2; start it as the user whose desktop session it is")
+                .arg(environment.Describe(), WaylandSocketReason(facts));
     }
     // A relative Wayland display name is looked for in the runtime folder.
     if (!environment.wayland.isEmpty() && !environment.wayland.startsWith('/') && facts.runtimeDir.isEmpty())
@@ -69,6 +102,12 @@ QString Reason(const StartFacts& facts)
     if (facts.platformLoaded && !facts.fatal.isEmpty()) {
         // The platform itself gave up; its last word says why.
         return LastLine(facts.fatal);
+    }
+    if (facts.environment.platform.startsWith("wayland")) {
+        if (facts.waylandPlatformMissing)
+            return kWaylandPlatformMissing;
+        if (QString socket = WaylandSocketReason(facts); !socket.isEmpty())
+            return socket;
     }
     const qsizetype missing = facts.qtSaid.filter(QtSays::kNoSuchPlatform).size();
     if (missing > 0 && missing == facts.qtSaid.filter(QtSays::kAboutAPlatform).size()) {
@@ -102,8 +141,6 @@ QString StartFailureLine(const StartFacts& facts)
         return facts.program + ": " + NoDisplayLine(facts);
 
     QString reason = Reason(facts);
-    if (reason.startsWith(QtSays::kNoCompositor))
-        reason = "no Wayland compositor answers at '" + WaylandSocket(facts) + "'";
     if (reason.isEmpty())
         reason = facts.platformLoaded ? "it found no screen" : "Qt gave no reason";
 

@@ -17,6 +17,8 @@ struct StartFacts {
     QStringList qtSaid;               // Qt's messages meanwhile, as "category: message"
     QString fatal;                    // Qt's last word, where it would abort
     QString output;                   // what the libraries wrote to the error output
+    int waylandSocketRefusal { 0 };   // the errno of a connection to the Wayland socket, if one was tried
+    bool waylandPlatformMissing { false };  // Qt's Wayland platform is not installed
 };
 
 // Whether Qt's message says that its connection to the Wayland compositor broke. Qt

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 const char* const kToX = "; unset QT_QPA_PLATFORM to use the X display ':0'";
@@ -11,6 +13,11 @@ const char* const kWhatToDo = "; start it from a desktop session or under xvfb-r
 const char* const kNoPlatformStarted = "This application failed to start because no Qt platform plugin could be "
                                        "initialized. Reinstalling the application may fix this problem.\n\n"
                                        "Available platform plugins are: xcb, wayland, offscreen.\n";
+
+// What Qt says where its Wayland platform cannot connect, whatever the socket's error.
+const QStringList kWaylandFailed { "default: Failed to create wl_display (No such file or directory)",
+    R"(qt.qpa.plugin: Could not load the Qt platform plugin "wayland" in "" even though it was found.)" };
+const char* const kNoWaylandPlatform = R"(qt.qpa.plugin: Could not find the Qt platform plugin "wayland" in "")";
 
 struct Case {
     const char* name;
@@ -26,6 +33,10 @@ TEST(StartFailure, TheLineNamesTheCauseAsFarAsTheFactsTellIt)
                 "Authorization required, but no authorization protocol specified\n" },
             "game: the X server of the display ':5' refused the connection (Authorization required, but no "
             "authorization protocol specified); the X authority cookie may be missing or stale (XAUTHORITY, or after sudo or su)" },
+        { "an X server with every client slot taken",
+            { "game", { "", ":5", "" }, "/run/user/1", false, true, {}, {}, "Maximum number of clients reached" },
+            "game: the X server of the display ':5' refused the connection (Maximum number of clients reached); "
+            "it takes no more programs: end one of those on that display, then start this one again" },
         { "an X server that is not there", { "game", { "", ":5", "" }, "/run/user/1", false, false, {}, {}, {} },
             QString("game: cannot open the X display ':5'") + kWhatToDo },
         { "a relative Wayland display and no runtime folder", { "game", { "", "", "wayland-1" }, "", false, false, {}, {}, {} },
@@ -39,12 +50,28 @@ TEST(StartFailure, TheLineNamesTheCauseAsFarAsTheFactsTellIt)
                     "platform (there are offscreen, wayland, xcb)")
                 + kToX },
         { "no compositor at the socket",
-            { "game", { "wayland", ":0", "" }, "/run/user/1", false, false,
-                { "default: Failed to create wl_display (No such file or directory)",
-                    R"(qt.qpa.plugin: Could not load the Qt platform plugin "wayland" in "" even though it was found.)" },
-                kNoPlatformStarted, {} },
+            { "game", { "wayland", ":0", "" }, "/run/user/1", false, false, kWaylandFailed, kNoPlatformStarted, {}, ENOENT },
             QString("game: the Qt platform 'wayland' that QT_QPA_PLATFORM names could not start: no Wayland "
                     "compositor answers at '/run/user/1/wayland-0'")
+                + kToX },
+        { "a compositor's socket that refuses the user",
+            { "game", { "", "", "wayland-0" }, "/run/user/1", false, false, kWaylandFailed, kNoPlatformStarted, {}, EACCES },
+            "game: cannot open the Wayland display 'wayland-0': the Wayland socket '/run/user/1/wayland-0' refused "
+            "access (Permission denied); start it as the user whose desktop session it is" },
+        { "a compositor's socket that refuses the user, the platform chosen",
+            { "game", { "wayland", ":0", "/tmp/w" }, "/run/user/1", false, false, kWaylandFailed, kNoPlatformStarted, {}, EACCES },
+            QString("game: the Qt platform 'wayland' that QT_QPA_PLATFORM names could not start: the Wayland socket "
+                    "'/tmp/w' refused access (Permission denied)")
+                + kToX },
+        { "no Wayland platform installed",
+            { "game", { "", "", "wayland-0" }, "/run/user/1", false, false, { kNoWaylandPlatform }, kNoPlatformStarted, {},
+                0, true },
+            "game: cannot open the Wayland display 'wayland-0': Qt's Wayland platform is not installed (package qt6-wayland)" },
+        { "no Wayland platform installed, the platform chosen",
+            { "game", { "wayland", ":0", "wayland-0" }, "/run/user/1", false, false, { kNoWaylandPlatform },
+                kNoPlatformStarted, {}, 0, true },
+            QString("game: the Qt platform 'wayland' that QT_QPA_PLATFORM names could not start: Qt's Wayland platform "
+                    "is not installed (package qt6-wayland)")
                 + kToX },
         { "a platform that loaded and gave up",
             { "game", { "linuxfb", "", "" }, "/run/user/1", true, false, {}, "Failed to open framebuffer /dev/fb9.\n", {} },
