@@ -7,13 +7,13 @@
 //
 //     bench_close_cost [CONTROLS...]
 
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Shape.h"
-#include "ui/WidgetOf.h"
+#include "ui/app/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Shape.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

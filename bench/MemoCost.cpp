@@ -10,8 +10,8 @@
 // runs until the memo has been laid out and painted.
 
 #include "tipcard/Form1.h"
-#include "ui/Application.h"
-#include "ui/WidgetOf.h"
+#include "ui/app/Application.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>

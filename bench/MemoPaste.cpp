@@ -10,8 +10,8 @@
 //     bench_memo_paste [MAX_CHARACTERS] [--plain]
 
 #include "tipcard/Form1.h"
-#include "ui/Application.h"
-#include "ui/WidgetOf.h"
+#include "ui/app/Application.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

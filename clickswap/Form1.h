@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Shape.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Shape.h"
 
 // "&Erzeuge" makes a figure at run time whose mouse handler switches its fill
 // between blue and red; "&Ändern" exchanges that handler for lime and navy, and back.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Application.h"
+#include "ui/app/Application.h"
 
 // The start-up every program shares: initialise, create the main window from its
 // stored layout, show it and run until it is closed. Without a display, or with a

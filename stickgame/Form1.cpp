@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 
-#include "ui/SysUtils.h"
+#include "ui/core/SysUtils.h"
 
 TForm1::TForm1(TComponent* owner)
     : TForm(owner)

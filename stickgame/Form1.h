@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Shape.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Shape.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Memo.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Memo.h"
 
 #include <array>
 

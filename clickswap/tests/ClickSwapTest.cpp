@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "clickswap/Form1.h"
-#include "ui/WidgetOf.h"
+#include "ui/core/WidgetOf.h"
 
 #include "ClickSwapModel.h"
 #include "GuiTest.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Shape.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Shape.h"
 
 // A traffic light of one lamp: "Rot" and "Grün" switch it.
 class TForm1 : public TForm {

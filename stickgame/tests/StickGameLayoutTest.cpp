@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stickgame/Form1.h"
-#include "ui/WidgetOf.h"
+#include "ui/core/WidgetOf.h"
 
 #include "GuiTest.h"
 #include "LayoutTable.h"

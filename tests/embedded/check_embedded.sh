@@ -9,7 +9,8 @@ source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$source/examples/ampel" "$work/ampel"
-sed -i "s|^find_package(DesktopUi.*|add_subdirectory($source/ui desktopui)|" "$work/ampel/CMakeLists.txt"
+sed -i "s|^find_package(DesktopUi.*|add_subdirectory($source/ui desktopui)\nadd_subdirectory($source/common desktopui-common)|" \
+    "$work/ampel/CMakeLists.txt"
 grep -q '^add_subdirectory' "$work/ampel/CMakeLists.txt" || { echo "the example's CMakeLists.txt no longer finds the library as expected"; exit 1; }
 { cmake -S "$work/ampel" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     && cmake --build "$work/build" --parallel \

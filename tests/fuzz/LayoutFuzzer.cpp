@@ -3,16 +3,16 @@
 // takes or rejects every stored value, and the window reader builds the window or
 // rejects the layout, each time with one line naming the file; nothing crashes, hangs
 // or leaks.
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
-#include "ui/HandlerTable.h"
-#include "ui/Label.h"
-#include "ui/LayoutReader.h"
-#include "ui/LayoutValue.h"
-#include "ui/Memo.h"
-#include "ui/Shape.h"
+#include "ui/app/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Memo.h"
+#include "ui/controls/Shape.h"
+#include "ui/core/HandlerTable.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/layout/LayoutReader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -91,14 +91,14 @@ dpkg_in_root() {
 
 dpkg_in_root -i "$deb" "$dev"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
-for file in usr/include/desktopui/ui/Form.h usr/include/desktopui/common/Startup.h \
+for file in usr/include/desktopui/ui/controls/Form.h usr/include/desktopui/common/Startup.h \
     usr/lib/$multiarch/libdesktopui.a usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfig.cmake \
     usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfigVersion.cmake usr/libexec/desktopui/draw_window_icon \
     usr/share/doc/libdesktopui-dev/copyright usr/share/doc/libdesktopui-dev/examples/ampel/CMakeLists.txt; do
     test -s "$root/$file" || { echo "the development package lacks /$file"; exit 1; }
 done
 # The library's inside is not installed.
-if [ -e "$root/usr/include/desktopui/ui/WidgetOf.h" ]; then echo "a private header is installed"; exit 1; fi
+if [ -e "$root/usr/include/desktopui/ui/core/WidgetOf.h" ]; then echo "a private header is installed"; exit 1; fi
 if dpkg-deb -c "$dev" | grep -q ' \./usr/bin/'; then echo "the development package holds programs"; exit 1; fi
 test -s "$root/usr/share/doc/kleine-programme/copyright" || { echo "missing copyright file"; exit 1; }
 for program in $programs; do

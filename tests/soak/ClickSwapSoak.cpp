@@ -4,8 +4,8 @@
 #include "SoakDriver.h"
 
 #include "clickswap/Form1.h"
-#include "ui/Application.h"
-#include "ui/ColorOnScreen.h"
+#include "ui/app/Application.h"
+#include "ui/core/ColorOnScreen.h"
 
 int main(int argc, char** argv)
 {

@@ -5,9 +5,9 @@
 #include "SoakDriver.h"
 
 #include "shapecycle/Form1.h"
-#include "ui/Application.h"
-#include "ui/ColorOnScreen.h"
-#include "ui/WidgetOf.h"
+#include "ui/app/Application.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/WidgetOf.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SoakDriver.h"
-#include "ui/WidgetOf.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "StickGameModel.h"
 
 #include "stickgame/Form1.h"
-#include "ui/Application.h"
-#include "ui/SysUtils.h"
+#include "ui/app/Application.h"
+#include "ui/core/SysUtils.h"
 
 int main(int argc, char** argv)
 {

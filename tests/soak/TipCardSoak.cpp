@@ -3,8 +3,8 @@
 #include "TipCardModel.h"
 
 #include "tipcard/Form1.h"
-#include "ui/Application.h"
-#include "ui/SysUtils.h"
+#include "ui/app/Application.h"
+#include "ui/core/SysUtils.h"
 
 int main(int argc, char** argv)
 {

@@ -2,8 +2,8 @@
 // A program like the four, whose stored layout names a property its button lacks:
 // the start-up must stop with one line naming the file and the place.
 #include "common/Startup.h"
-#include "ui/Button.h"
-#include "ui/Form.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Form.h"
 
 class TForm1 : public TForm {
 public:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Events.h"
-#include "ui/Object.h"
+#include "ui/core/Events.h"
+#include "ui/core/Object.h"
 
 // Counts the runs of a click handler, nested runs too, passing each on to it.
 class ClickCounter : public TObject {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "QtPrinters.h"
-#include "ui/Control.h"
-#include "ui/Form.h"
+#include "ui/controls/Form.h"
+#include "ui/core/Control.h"
 
 #include <QPoint>
 #include <QString>

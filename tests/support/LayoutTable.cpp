@@ -3,12 +3,12 @@
 
 #include "GuiTest.h"
 #include "StoredLayout.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Memo.h"
-#include "ui/MemoLines.h"
-#include "ui/Shape.h"
-#include "ui/WidgetOf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Memo.h"
+#include "ui/controls/MemoLines.h"
+#include "ui/controls/Shape.h"
+#include "ui/core/WidgetOf.h"
 
 namespace table {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/ShapeGeometry.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/ShapeGeometry.h"
 
 #include <QRect>
 #include <QString>

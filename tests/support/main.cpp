@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Application.h"
+#include "ui/app/Application.h"
 
 #include <gtest/gtest.h>
 

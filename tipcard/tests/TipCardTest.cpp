@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tipcard/Form1.h"
-#include "ui/MemoLines.h"
-#include "ui/WidgetOf.h"
+#include "ui/controls/MemoLines.h"
+#include "ui/core/WidgetOf.h"
 
 #include "ClickCounter.h"
 #include "GuiTest.h"

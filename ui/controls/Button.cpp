@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Button.h"
+#include "ui/controls/Button.h"
 
-#include "Accelerator.h"
-#include "LayoutValue.h"
-#include "WidgetOf.h"
+#include "ui/controls/Accelerator.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "CheckBox.h"
+#include "ui/controls/CheckBox.h"
 
-#include "LayoutValue.h"
-#include "WidgetOf.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QCheckBox>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Control.h"
-#include "ControlKinds.h"
-#include "Events.h"
+#include "ui/core/Control.h"
+#include "ui/core/ControlKinds.h"
+#include "ui/core/Events.h"
 
 class QCheckBox;
 

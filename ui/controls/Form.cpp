@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "ui/controls/Form.h"
 
-#include "Accelerator.h"
-#include "Button.h"
-#include "ColorOnScreen.h"
-#include "DesktopEntryName.h"
-#include "KeyComposer.h"
-#include "LayoutReader.h"
-#include "LayoutValue.h"
-#include "WidgetOf.h"
+#include "ui/controls/Accelerator.h"
+#include "ui/controls/Button.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
+#include "ui/layout/LayoutReader.h"
+#include "ui/platform/DesktopEntryName.h"
+#include "ui/platform/KeyComposer.h"
 
 #include <QFile>
 #include <QGuiApplication>

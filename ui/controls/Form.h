@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Control.h"
-#include "Events.h"
-#include "FieldBinding.h"
-#include "HandlerTable.h"
+#include "ui/core/Control.h"
+#include "ui/core/Events.h"
+#include "ui/core/FieldBinding.h"
+#include "ui/core/HandlerTable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Label.h"
+#include "ui/controls/Label.h"
 
-#include "FontOnScreen.h"
-#include "LayoutValue.h"
-#include "WidgetOf.h"
+#include "ui/core/FontOnScreen.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Control.h"
-#include "ControlKinds.h"
+#include "ui/core/Control.h"
+#include "ui/core/ControlKinds.h"
 
 class QLabel;
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Memo.h"
+#include "ui/controls/Memo.h"
 
-#include "MemoLines.h"
-#include "LayoutValue.h"
-#include "MemoEdit.h"
-#include "WidgetOf.h"
+#include "ui/controls/MemoEdit.h"
+#include "ui/controls/MemoLines.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

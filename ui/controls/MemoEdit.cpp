@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MemoEdit.h"
+#include "ui/controls/MemoEdit.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Shape.h"
+#include "ui/controls/Shape.h"
 
-#include "ColorOnScreen.h"
-#include "LayoutValue.h"
-#include "WidgetOf.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Control.h"
-#include "ControlKinds.h"
-#include "Events.h"
-#include "ShapeGeometry.h"
+#include "ui/controls/ShapeGeometry.h"
+#include "ui/core/Control.h"
+#include "ui/core/ControlKinds.h"
+#include "ui/core/Events.h"
 
 #include <functional>
 #include <map>

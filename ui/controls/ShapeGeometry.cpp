@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ShapeGeometry.h"
+#include "ui/controls/ShapeGeometry.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ColorOnScreen.h"
+#include "ui/core/ColorOnScreen.h"
 
 #include <array>
 #include <utility>

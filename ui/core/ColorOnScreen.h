@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Color.h"
+#include "ui/core/Color.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Component.h"
+#include "ui/core/Component.h"
 
-#include "StoredProperties.h"
+#include "ui/core/StoredProperties.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LayoutError.h"
-#include "Object.h"
+#include "ui/core/LayoutError.h"
+#include "ui/core/Object.h"
 
 #include <QMultiHash>
 #include <QString>

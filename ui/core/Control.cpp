@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Control.h"
+#include "ui/core/Control.h"
 
-#include "ColorOnScreen.h"
-#include "FontOnScreen.h"
-#include "LayoutValue.h"
-#include "WidgetOf.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/FontOnScreen.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Component.h"
-#include "Font.h"
-#include "StoredProperties.h"
+#include "ui/core/Component.h"
+#include "ui/core/Font.h"
+#include "ui/core/StoredProperties.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Object.h"
+#include "ui/core/Object.h"
 
 #include <QFlags>
 

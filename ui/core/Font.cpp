@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Font.h"
+#include "ui/core/Font.h"
 
-#include "LayoutValue.h"
+#include "ui/core/LayoutValue.h"
 
 void TFont::Read(const LayoutValue& stored)
 {

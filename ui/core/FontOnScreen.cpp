@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FontOnScreen.h"
+#include "ui/core/FontOnScreen.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Font.h"
+#include "ui/core/Font.h"
 
 #include <QFont>
 #include <QString>

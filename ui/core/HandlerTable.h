@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Events.h"
+#include "ui/core/Events.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Object.h"
+#include "ui/core/Object.h"
 
 #include <cxxabi.h>
 #include <cstdlib>

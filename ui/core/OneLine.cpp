@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "OneLine.h"
+#include "ui/core/OneLine.h"
 
 QString OneLine(const QString& text, qsizetype limit)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SysUtils.h"
+#include "ui/core/SysUtils.h"
 
 #include <chrono>
 #include <random>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "LayoutReader.h"
+#include "ui/layout/LayoutReader.h"
 
-#include "Control.h"
-#include "ControlKinds.h"
-#include "LayoutError.h"
-#include "LayoutValue.h"
-#include "StoredProperties.h"
+#include "ui/core/Control.h"
+#include "ui/core/ControlKinds.h"
+#include "ui/core/LayoutError.h"
+#include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FieldBinding.h"
-#include "HandlerTable.h"
+#include "ui/core/FieldBinding.h"
+#include "ui/core/HandlerTable.h"
 
 #include <QByteArray>
 #include <QJsonObject>

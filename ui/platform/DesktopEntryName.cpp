@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DesktopEntryName.h"
+#include "ui/platform/DesktopEntryName.h"
 
-#include "LoadedFunction.h"
+#include "ui/platform/LoadedFunction.h"
 
 #include <QGuiApplication>
 #include <QWindow>

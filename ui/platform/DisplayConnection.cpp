@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DisplayConnection.h"
+#include "ui/platform/DisplayConnection.h"
 
-#include "LoadedFunction.h"
+#include "ui/platform/LoadedFunction.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorCapture.h"
+#include "ui/platform/ErrorCapture.h"
 
 #include <unistd.h>
 

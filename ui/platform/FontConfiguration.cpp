@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FontConfiguration.h"
+#include "ui/platform/FontConfiguration.h"
 
-#include "ErrorCapture.h"
+#include "ui/platform/ErrorCapture.h"
 
 #include <fontconfig/fontconfig.h>
 

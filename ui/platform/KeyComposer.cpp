@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "KeyComposer.h"
+#include "ui/platform/KeyComposer.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Platform.h"
+#include "ui/platform/Platform.h"
 
-#include "OneLine.h"
+#include "ui/core/OneLine.h"
 
 #include <QStringList>
 #include <QtGlobal>

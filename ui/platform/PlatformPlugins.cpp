@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PlatformPlugins.h"
+#include "ui/platform/PlatformPlugins.h"
 
 #include <QCoreApplication>
 #include <QDir>

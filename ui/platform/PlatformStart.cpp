@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "PlatformStart.h"
+#include "ui/platform/PlatformStart.h"
 
-#include "DisplayConnection.h"
-#include "ErrorCapture.h"
-#include "OneLine.h"
-#include "PlatformPlugins.h"
-#include "StartFailure.h"
+#include "ui/core/OneLine.h"
+#include "ui/platform/DisplayConnection.h"
+#include "ui/platform/ErrorCapture.h"
+#include "ui/platform/PlatformPlugins.h"
+#include "ui/platform/StartFailure.h"
 
 #include <QGuiApplication>
 

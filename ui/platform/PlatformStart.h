@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Platform.h"
+#include "ui/platform/Platform.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "StartFailure.h"
+#include "ui/platform/StartFailure.h"
 
-#include "OneLine.h"
+#include "ui/core/OneLine.h"
 
 #include <algorithm>
 #include <cerrno>

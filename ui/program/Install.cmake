@@ -11,10 +11,10 @@ install(TARGETS ui EXPORT DesktopUiTargets
 install(TARGETS draw_window_icon EXPORT DesktopUiTargets
     RUNTIME DESTINATION ${DESKTOPUI_TOOL_FOLDER} COMPONENT Development)
 foreach(header ${public_headers})
+    get_filename_component(part ${header} DIRECTORY)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${header}
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/desktopui/ui COMPONENT Development)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/desktopui/ui/${part} COMPONENT Development)
 endforeach()
-install(FILES ${startup} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/desktopui/common COMPONENT Development)
 install(EXPORT DesktopUiTargets NAMESPACE DesktopUi:: DESTINATION ${package_folder}
     COMPONENT Development)
 

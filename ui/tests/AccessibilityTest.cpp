@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Shape.h"
-#include "ui/WidgetOf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Shape.h"
+#include "ui/core/WidgetOf.h"
 
 #include "GuiTest.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/FontOnScreen.h"
+#include "ui/core/FontOnScreen.h"
 
 #include <QFontInfo>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/CheckBox.h"
-#include "ui/Component.h"
-#include "ui/Events.h"
-#include "ui/Label.h"
-#include "ui/SysUtils.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Label.h"
+#include "ui/core/Component.h"
+#include "ui/core/Events.h"
+#include "ui/core/SysUtils.h"
 
 #include "GuiTest.h"
 

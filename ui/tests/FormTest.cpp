@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Form.h"
-#include "ui/WidgetOf.h"
+#include "ui/controls/Form.h"
+#include "ui/core/WidgetOf.h"
 
 #include "GuiTest.h"
 

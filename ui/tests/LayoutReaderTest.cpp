@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/LayoutReader.h"
-#include "ui/Memo.h"
-#include "ui/Shape.h"
-#include "ui/WidgetOf.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Memo.h"
+#include "ui/controls/Shape.h"
+#include "ui/core/WidgetOf.h"
+#include "ui/layout/LayoutReader.h"
 
 #include "GuiTest.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/HandlerTable.h"
-#include "ui/LayoutError.h"
-#include "ui/LayoutValue.h"
+#include "ui/core/HandlerTable.h"
+#include "ui/core/LayoutError.h"
+#include "ui/core/LayoutValue.h"
 
 #include "GuiTest.h"
 

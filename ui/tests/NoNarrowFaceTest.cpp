@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/WidgetOf.h"
+#include "ui/core/WidgetOf.h"
 
 #include "EveryKindWindow.h"
 #include "GuiTest.h"

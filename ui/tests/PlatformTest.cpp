@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/Platform.h"
+#include "ui/platform/Platform.h"
 
 #include <gtest/gtest.h>
 

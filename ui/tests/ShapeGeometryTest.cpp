@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/ShapeGeometry.h"
+#include "ui/controls/ShapeGeometry.h"
 
 #include <gtest/gtest.h>
 

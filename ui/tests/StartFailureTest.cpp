@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/StartFailure.h"
+#include "ui/platform/StartFailure.h"
 
 #include <gtest/gtest.h>
 

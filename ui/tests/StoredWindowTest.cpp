@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/MemoLines.h"
-#include "ui/WidgetOf.h"
+#include "ui/controls/MemoLines.h"
+#include "ui/core/WidgetOf.h"
 
 #include "EveryKindWindow.h"
 #include "GuiTest.h"

@@ -3,18 +3,18 @@
 
 // Every kind registers itself in its header: each control's header is here, so that
 // the reference names them all.
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Label.h"
-#include "ui/Memo.h"
-#include "ui/Shape.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Memo.h"
+#include "ui/controls/Shape.h"
 
-#include "ui/ColorOnScreen.h"
-#include "ui/ControlKinds.h"
-#include "ui/Form.h"
-#include "ui/LayoutError.h"
-#include "ui/LayoutReader.h"
-#include "ui/StoredProperties.h"
+#include "ui/controls/Form.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/ControlKinds.h"
+#include "ui/core/LayoutError.h"
+#include "ui/core/StoredProperties.h"
+#include "ui/layout/LayoutReader.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "LayoutReference.h"
 
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/LayoutReader.h"
-#include "ui/Memo.h"
-#include "ui/Shape.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Memo.h"
+#include "ui/controls/Shape.h"
+#include "ui/layout/LayoutReader.h"
 
 #include "GuiTest.h"
 

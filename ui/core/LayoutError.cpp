@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "LayoutError.h"
+#include "ui/core/LayoutError.h"
 
-#include "OneLine.h"
+#include "ui/core/OneLine.h"
 
 ELayoutError::ELayoutError(const QString& message)
     : std::runtime_error(OneLine(message, 300).toStdString())

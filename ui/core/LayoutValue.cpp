@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "LayoutValue.h"
+#include "ui/core/LayoutValue.h"
 
-#include "ColorOnScreen.h"
-#include "LayoutError.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/LayoutError.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

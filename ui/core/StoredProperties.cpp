@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StoredProperties.h"
+#include "ui/core/StoredProperties.h"
 
 const StoredProperty* PropertyTable::Find(const QString& name) const
 {

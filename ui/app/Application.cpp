@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "Application.h"
+#include "ui/app/Application.h"
 
-#include "Accessibility.h"
+#include "ui/app/Accessibility.h"
 
-#include "FontOnScreen.h"
-#include "FontConfiguration.h"
-#include "Form.h"
-#include "Platform.h"
-#include "PlatformStart.h"
-#include "Style.h"
-#include "Translations.h"
+#include "ui/app/Style.h"
+#include "ui/controls/Form.h"
+#include "ui/core/FontOnScreen.h"
+#include "ui/platform/FontConfiguration.h"
+#include "ui/platform/Platform.h"
+#include "ui/platform/PlatformStart.h"
+#include "ui/platform/Translations.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Color.h"
-#include "Events.h"
-#include "HandlerTable.h"
+#include "ui/core/Color.h"
+#include "ui/core/Events.h"
+#include "ui/core/HandlerTable.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Style.h"
+#include "ui/app/Style.h"
 
 #include <QStyleFactory>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ControlKinds.h"
+#include "ui/core/ControlKinds.h"
 
 #include <utility>
 #include <vector>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Accessibility.h"
+#include "ui/app/Accessibility.h"
 
-#include "ColorOnScreen.h"
-#include "Form.h"
-#include "Shape.h"
-#include "WidgetOf.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Shape.h"
+#include "ui/core/ColorOnScreen.h"
+#include "ui/core/WidgetOf.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
