@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # check_embedded.sh SOURCE: the example program built as a project that adds the class
 # library's folder with add_subdirectory builds it, with GNUInstallDirs never included
-# by the project itself, then installed with cmake --install --prefix: its own files
-# land under the prefix, in GNUInstallDirs' places, and nothing of the library's.
+# by the project itself and its layout named by a whole path into a subfolder, then
+# installed with cmake --install --prefix: its layout is where the program reads it,
+# its own files land under the prefix, in GNUInstallDirs' places, and nothing of the
+# library's.
 set -euo pipefail
 source=$1
 work=$(mktemp -d)
@@ -12,10 +14,32 @@ cp -r "$source/examples/ampel" "$work/ampel"
 sed -i "s|^find_package(DesktopUi.*|add_subdirectory($source/ui desktopui)\nadd_subdirectory($source/common desktopui-common)|" \
     "$work/ampel/CMakeLists.txt"
 grep -q '^add_subdirectory' "$work/ampel/CMakeLists.txt" || { echo "the example's CMakeLists.txt no longer finds the library as expected"; exit 1; }
+mkdir "$work/ampel/layouts"
+mv "$work/ampel/Form1.json" "$work/ampel/layouts/"
+sed -i 's|LAYOUT Form1.json|LAYOUT ${CMAKE_CURRENT_SOURCE_DIR}/layouts/Form1.json|' "$work/ampel/CMakeLists.txt"
+# A program of the window's library alone that looks for the layout where the window
+# class reads it.
+cat >"$work/ampel/layout_found.cpp" <<'CHECK'
+#include <QFile>
+#include <cstdio>
+int main()
+{
+    const bool found = QFile::exists(":/ampel/Form1.json");
+    if (!found)
+        std::puts("no :/ampel/Form1.json");
+    return found ? 0 : 1;
+}
+CHECK
+cat >>"$work/ampel/CMakeLists.txt" <<'CHECK'
+add_executable(layout_found EXCLUDE_FROM_ALL layout_found.cpp)
+target_link_libraries(layout_found PRIVATE ampel_window)
+CHECK
 { cmake -S "$work/ampel" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
     && cmake --build "$work/build" --parallel \
+    && cmake --build "$work/build" --target layout_found \
     && cmake --install "$work/build" --prefix "$work/prefix"; } >"$work/build.log" 2>&1 \
     || { echo "the example does not build with the library added:"; tail -n 40 "$work/build.log"; exit 1; }
+"$work/build/layout_found" || exit 1
 installed=$(cd "$work/prefix" && find . -type f | sort)
 expected="./bin/ampel
 ./share/applications/de.beispiel.ampel.desktop

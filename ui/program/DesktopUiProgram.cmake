@@ -50,6 +50,9 @@ function(desktopui_add_program name)
     # The install folders as the caller's project sets them, defaults included: where
     # it never included GNUInstallDirs, its cache entries alone would be empty.
     include(GNUInstallDirs)
+    # Qt's tools as targets of the caller's folder: a project that adds the library's
+    # folder sees none of the targets found there, and qt_add_resources would embed nothing.
+    find_package(Qt6 REQUIRED COMPONENTS Core)
     cmake_parse_arguments(PARSE_ARGV 1 ARG ""
         "ID;ICON;LAYOUT;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE;LICENSE;METADATA_LICENSE"
         "WINDOW;MAIN;CATEGORIES;KEYWORDS")
@@ -57,6 +60,10 @@ function(desktopui_add_program name)
     set(id ${ARG_ID})
     add_library(${name}_window STATIC ${ARG_WINDOW})
     target_link_libraries(${name}_window PUBLIC DesktopUi::ui)
+    # ":/NAME/<file name>" wherever the file lies (in a subfolder, by a whole path), so
+    # that neither the folder nor the build machine's path goes into the program.
+    get_filename_component(layout_name ${ARG_LAYOUT} NAME)
+    set_source_files_properties(${ARG_LAYOUT} PROPERTIES QT_RESOURCE_ALIAS ${layout_name})
     qt_add_resources(${name}_window ${name}_layout PREFIX /${name} FILES ${ARG_LAYOUT}
         OPTIONS ${DESKTOPUI_RCC_OPTIONS})
     desktopui_add_window_icon(${name}_window ${ARG_ICON} /${id}/icon)
