@@ -50,13 +50,15 @@ function(desktopui_add_program name)
     # The install folders as the caller's project sets them, defaults included: where
     # it never included GNUInstallDirs, its cache entries alone would be empty.
     include(GNUInstallDirs)
-    # Qt's tools as targets of the caller's folder: a project that adds the library's
-    # folder sees none of the targets found there, and qt_add_resources would embed nothing.
-    find_package(Qt6 REQUIRED COMPONENTS Core)
     cmake_parse_arguments(PARSE_ARGV 1 ARG ""
         "ID;ICON;LAYOUT;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE;LICENSE;METADATA_LICENSE"
         "WINDOW;MAIN;CATEGORIES;KEYWORDS")
     _desktopui_check_program_arguments(${name})
+    # Qt's tools as targets of the caller's folder: a project that adds the library's
+    # folder sees none of the targets found there, and qt_add_resources would embed nothing.
+    if(NOT TARGET Qt6::Core)
+        find_package(Qt6 REQUIRED COMPONENTS Core)
+    endif()
     set(id ${ARG_ID})
     add_library(${name}_window STATIC ${ARG_WINDOW})
     target_link_libraries(${name}_window PUBLIC DesktopUi::ui)
