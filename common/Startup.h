@@ -17,10 +17,8 @@ int RunProgram(int /*argc*/, char** argv, const char* desktopEntry = nullptr)
             application.SetDesktopEntry(desktopEntry);
         application.CreateForm<MainForm>();
         application.Run();
-    } catch (const ENoDisplay& error) {
-        return application.Finish(2, QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {
-        return application.Finish(1, QString::fromLocal8Bit(error.what()));
+        application.Stop(1, QString::fromLocal8Bit(error.what()));
     }
     return application.Finish(0);
 }

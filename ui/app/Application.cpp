@@ -2,13 +2,14 @@
 #include "ui/app/Application.h"
 
 #include "ui/app/Accessibility.h"
-
 #include "ui/app/Style.h"
 #include "ui/controls/Form.h"
 #include "ui/core/FontOnScreen.h"
 #include "ui/platform/FontConfiguration.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformStart.h"
+#include "ui/platform/ProgramEnd.h"
+#include "ui/platform/StartFailure.h"
 #include "ui/platform/Translations.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-
-#include <cstdio>
 
 namespace {
 
@@ -34,10 +33,22 @@ void UseTheWindowsFont()
 
 }
 
+struct TApplication::Private {
+    QString programName;
+    int argc { 1 };
+    // The program's name and, where the desktop decides it, "-platform" and the
+    // platforms; Qt's application keeps both for its life.
+    char* argv[4];
+    QByteArray platforms;
+    // Outlives Qt's application, whose last messages it receives.
+    std::unique_ptr<PlatformStart> start;
+    std::unique_ptr<QApplication> app;
+};
+
 TApplication::TApplication(const char* programName)
     : TComponent(nullptr)
-    , programName_(Echoed(QByteArray(programName).split('/').last()))
-    , argv_ { const_cast<char*>(programName), nullptr, nullptr, nullptr }
+    , d_(new Private { Echoed(QByteArray(programName).split('/').last()), 1,
+          { const_cast<char*>(programName), nullptr, nullptr, nullptr }, {}, {}, {} })
 {
 }
 
@@ -45,33 +56,33 @@ TApplication::~TApplication()
 {
     // Windows go before the Qt application they stand on.
     DestroyComponents();
-    if (start_)
-        start_->QtEnds();
+    if (d_->start)
+        d_->start->QtEnds();
 }
 
 void TApplication::Initialize()
 {
     const DisplayEnvironment environment = DisplayEnvironment::FromEnvironment();
-    if (!environment.Any())
-        throw ENoDisplay(qPrintable(programName_
-            + ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-              "start it from a desktop session or under xvfb-run (packages xvfb and xauth)"));
-    platforms_ = environment.Platforms();
-    if (!platforms_.isEmpty()) {
-        argv_[argc_++] = const_cast<char*>("-platform");
-        argv_[argc_++] = platforms_.data();
+    if (!environment.Any()) {
+        StartFacts facts;
+        facts.program = d_->programName;
+        EndProgram(StartFailureLine(facts), 2);
+    }
+    d_->platforms = environment.Platforms();
+    if (!d_->platforms.isEmpty()) {
+        d_->argv[d_->argc++] = const_cast<char*>("-platform");
+        d_->argv[d_->argc++] = d_->platforms.data();
     }
 
     LoadFontConfiguration();
-    start_ = std::make_unique<PlatformStart>(programName_, environment, platforms_);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-    if (const QString failure = start_->Succeeded(); !failure.isEmpty())
-        throw ENoDisplay(qPrintable(failure));
+    d_->start = std::make_unique<PlatformStart>(d_->programName, environment, d_->platforms);
+    d_->app = std::make_unique<QApplication>(d_->argc, d_->argv);
+    d_->start->Connected();
 
     QApplication::setStyle(new FormStyle);
     ChooseReplacementFaces();
     UseTheWindowsFont();
-    InstallGermanTranslations(*app_);
+    InstallGermanTranslations(*d_->app);
     InstallAccessibility();
 }
 
@@ -101,17 +112,26 @@ void TApplication::Run()
     if (!mainForm_)
         return;
     mainForm_->Show();
-    app_->exec();
+    d_->app->exec();
 }
 
-int TApplication::Finish(int status, const QString& line)
+int TApplication::Finish(int status)
+{
+    FreeTheWindows();
+    // Everything of ours is freed; what is left is Qt's, and the system frees it.
+    if (d_->app && TeardownCanHang(QGuiApplication::platformName()))
+        EndProgram({}, status);
+    return status;
+}
+
+void TApplication::Stop(int status, const QString& line)
+{
+    FreeTheWindows();
+    EndProgram(line, status);
+}
+
+void TApplication::FreeTheWindows()
 {
     DestroyComponents();
     mainForm_ = nullptr;
-    if (!line.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    // Everything of ours is freed; what is left is Qt's, and the system frees it.
-    if (app_ && TeardownCanHang(QGuiApplication::platformName()))
-        PlatformStart::End({}, status);
-    return status;
 }

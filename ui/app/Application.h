@@ -5,15 +5,7 @@
 
 #include <memory>
 
-class PlatformStart;
-class QApplication;
 class TForm;
-
-// No display to open a window on; the message says what to do.
-class ENoDisplay : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The program: initialise, create the main window, run until it closes.
 class TApplication : public TComponent {
@@ -22,7 +14,9 @@ public:
     explicit TApplication(const char* programName);
     ~TApplication() override;
 
-    // Connects to the display and sets up the look every window shares.
+    // Connects to the display and sets up the look every window shares. Without a
+    // display to show a window on, ends the program with the line that says why, and
+    // status 2.
     void Initialize();
 
     // Names the program's desktop entry (its file name without ".desktop"): task bars
@@ -45,19 +39,17 @@ public:
     // Shows the main window and handles events until it is closed.
     void Run();
 
-    // Frees the windows, says the line that tells why the program stops (if any) and
-    // gives the program's exit status back. Where Qt's own teardown can hang (on
-    // Wayland), the program ends here, with that status.
-    int Finish(int status, const QString& line = {});
+    // Frees the windows and gives the program's exit status back. Where Qt's own
+    // teardown can hang (on Wayland), the program ends here, with that status.
+    int Finish(int status);
+    // Frees the windows and ends the program with the line that tells why it stops, and
+    // the status.
+    [[noreturn]] void Stop(int status, const QString& line);
 
 private:
-    QString programName_;
-    int argc_ { 1 };
-    // The program's name and, where the desktop decides it, "-platform" and the platforms.
-    char* argv_[4];
-    QByteArray platforms_;
-    // Outlives Qt's application, whose last messages it receives.
-    std::unique_ptr<PlatformStart> start_;
-    std::unique_ptr<QApplication> app_;
+    struct Private;
+    void FreeTheWindows();
+
+    std::unique_ptr<Private> d_;
     TForm* mainForm_ { nullptr };
 };

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/Events.h"
 
 class QPushButton;
@@ -29,6 +28,3 @@ protected:
 private:
     QPushButton* button_;
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTButtonKnown = ControlKinds::Register<TButton>();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/Events.h"
 
 class QCheckBox;
@@ -27,6 +26,3 @@ protected:
 private:
     QCheckBox* box_;
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTCheckBoxKnown = ControlKinds::Register<TCheckBox>();

@@ -3,6 +3,7 @@
 
 #include "ui/controls/Accelerator.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ControlKinds.h"
 #include "ui/core/ColorOnScreen.h"
 #include "ui/core/LayoutValue.h"
 #include "ui/core/WidgetOf.h"
@@ -241,7 +242,7 @@ void TForm::LoadLayout(const QString& path)
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 {
-    LayoutReader(form, form.handlers_, form.fields_, file).Read(data);
+    LayoutReader(form, form.handlers_, form.fields_, file, ControlKinds::Find).Read(data);
 }
 
 void TForm::Loaded()

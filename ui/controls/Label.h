@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 
 class QLabel;
 
@@ -33,6 +32,3 @@ private:
     QLabel* label_;
     TAlignment alignment_ { taLeftJustify };
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTLabelKnown = ControlKinds::Register<TLabel>();

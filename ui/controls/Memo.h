@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 
 #include <QMetaObject>
 #include <QStringList>
@@ -62,6 +61,3 @@ public:
 protected:
     const PropertyTable& StoredProperties() const override;
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTMemoKnown = ControlKinds::Register<TMemo>();

@@ -13,8 +13,14 @@
 #include <vector>
 
 class TComponent;
+class TControl;
 class TForm;
 class TWinControl;
+
+// Makes a control of one kind, owned by the window.
+using ControlMaker = TControl* (*)(TComponent* owner);
+// How to make a control of the kind a layout names, or nullptr for a kind there is not.
+using KindFinder = ControlMaker (*)(const QString& kind);
 
 // Builds a window from its stored layout, a JSON object:
 //   { "name": "Form1", <window properties>, "controls": [ { "name": "Button1",
@@ -25,7 +31,7 @@ class TWinControl;
 class LayoutReader {
 public:
     LayoutReader(TWinControl& window, const HandlerTable& handlers, const std::vector<FieldBinding>& fields,
-        QString file);
+        QString file, KindFinder kinds);
     void Read(const QByteArray& data);
 
 private:
@@ -39,6 +45,7 @@ private:
     const HandlerTable& handlers_;
     const std::vector<FieldBinding>& fields_;
     QString file_;
+    KindFinder kinds_;
 };
 
 // Builds a window from layout data; file names it in messages. Windows load their own

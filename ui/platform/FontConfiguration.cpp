@@ -2,12 +2,11 @@
 #include "ui/platform/FontConfiguration.h"
 
 #include "ui/platform/ErrorCapture.h"
+#include "ui/platform/ProgramEnd.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <QtGlobal>
-
-#include <cstdio>
 
 namespace {
 
@@ -52,7 +51,7 @@ void LoadFontConfiguration()
         FcConfigDestroy(config);
         return;
     }
-    std::fwrite(said.constData(), 1, size_t(said.size()), stderr);
+    PassOn(said);
     // The fonts come from the caches the configuration names. Making it current takes a
     // reference of its own.
     if (FcConfigBuildFonts(config))

@@ -5,6 +5,7 @@
 #include "ui/platform/DisplayConnection.h"
 #include "ui/platform/ErrorCapture.h"
 #include "ui/platform/PlatformPlugins.h"
+#include "ui/platform/ProgramEnd.h"
 #include "ui/platform/StartFailure.h"
 
 #include <QGuiApplication>
@@ -45,14 +46,13 @@ PlatformStart::~PlatformStart()
     const std::lock_guard lock(lock_);
     if (starting_) {
         // Left without a connection (an exception): nothing said is lost.
-        const QByteArray output = capture_->End();
-        std::fwrite(output.constData(), 1, size_t(output.size()), stderr);
+        PassOn(capture_->End());
     }
     qInstallMessageHandler(nullptr);
     current_ = nullptr;
 }
 
-QString PlatformStart::Succeeded()
+void PlatformStart::Connected()
 {
     const std::lock_guard lock(lock_);
     const QByteArray output = capture_->End();
@@ -60,7 +60,7 @@ QString PlatformStart::Succeeded()
     // A platform can start without a screen to show a window on (linuxfb without a
     // frame buffer); Qt would abort at the first window.
     if (QGuiApplication::screens().isEmpty())
-        return FailureLine(QtSaid(), {}, output, true);
+        EndProgram(FailureLine(QtSaid(), {}, output, true), 2);
     const QList<HeldMessage> said = std::exchange(held_, {});
     connection_->Remember();
     connection_->WatchForTheFirstWindow();
@@ -71,29 +71,18 @@ QString PlatformStart::Succeeded()
     // meanwhile (some of it without a category) is about the failed attempt: no news.
     const bool fellBack = tried.split(';').indexOf(QGuiApplication::platformName().toLatin1()) > 0;
     if (fellBack && !QtDiagnosticsWanted())
-        return {};
-    std::fwrite(output.constData(), 1, size_t(output.size()), stderr);
+        return;
+    PassOn(output);
     for (const HeldMessage& message : said) {
         if (ShownToUsers(message.type))
-            std::fprintf(stderr, "%s\n", qPrintable(message.text));
+            PassOn((message.text + '\n').toLocal8Bit());
     }
-    return {};
 }
 
 void PlatformStart::QtEnds()
 {
     const std::lock_guard lock(lock_);
     connection_->Forget();
-}
-
-void PlatformStart::End(const QString& line, int status)
-{
-    if (!line.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    // Everything of the program's is freed or the system's to free, where Qt would
-    // end the program itself.
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 void PlatformStart::ExitWhileStarting()
@@ -107,11 +96,10 @@ void PlatformStart::ExitWhileStarting()
     start->NoteAnEndedXConnection();
     if (start->xEnded_) {
         start->capture_->End();
-        End(start->LostLine("xcb"), 2);
+        EndProgram(start->LostLine("xcb"), 2);
     }
     // Whatever else ends it, what was said is not lost.
-    const QByteArray output = start->capture_->End();
-    std::fwrite(output.constData(), 1, size_t(output.size()), stderr);
+    PassOn(start->capture_->End());
 }
 
 void PlatformStart::NoteAnEndedXConnection()
@@ -151,8 +139,8 @@ void PlatformStart::Hold(QtMsgType type, const QMessageLogContext& context, cons
             if (broken || QtSaysTheWaylandConnectionBroke(text)) {
                 const QByteArray output = capture_->End();
                 // An X connection works from the moment Qt has it: it was lost, as later.
-                End(broken && connection_->Proved() ? LostLine(QGuiApplication::platformName())
-                                                     : FailureLine(QtSaid(), {}, output, true),
+                EndProgram(broken && connection_->Proved() ? LostLine(QGuiApplication::platformName())
+                                                            : FailureLine(QtSaid(), {}, output, true),
                     2);
             }
         } else if (type == QtWarningMsg) {
@@ -166,8 +154,8 @@ void PlatformStart::Hold(QtMsgType type, const QMessageLogContext& context, cons
     const QByteArray output = capture_->End();
     NoteAnEndedXConnection();
     if (xEnded_)
-        End(LostLine("xcb"), 2);
-    End(FailureLine(QtSaid(), text, output, loaded), 2);
+        EndProgram(LostLine("xcb"), 2);
+    EndProgram(FailureLine(QtSaid(), text, output, loaded), 2);
 }
 
 void PlatformStart::Show(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -175,14 +163,14 @@ void PlatformStart::Show(QtMsgType type, const QMessageLogContext& context, cons
     // Qt warns before it ends the program over a broken connection.
     if (type != QtDebugMsg && type != QtInfoMsg && connection_->Broken()) {
         if (connection_->Proved())
-            End(programName_ + ": lost the connection to " + environment_.Describe(QGuiApplication::platformName()), 2);
-        End(FailureLine({ "default: the connection broke before a window showed" }, {}, {}, false), 2);
+            EndProgram(LostLine(QGuiApplication::platformName()), 2);
+        EndProgram(FailureLine({ "default: the connection broke before a window showed" }, {}, {}, false), 2);
     }
     // Qt would abort, leaving a core dump for a user to find; one line instead.
     if (type == QtFatalMsg)
-        End(programName_ + ": " + OneLine(text), 1);
+        EndProgram(programName_ + ": " + OneLine(text), 1);
     if (ShownToUsers(type))
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+        PassOn((qFormatLogMessage(type, context, text) + '\n').toLocal8Bit());
 }
 
 QString PlatformStart::FailureLine(const QStringList& qtSaid, const QString& fatal, const QByteArray& output, bool platformLoaded) const

@@ -33,16 +33,13 @@ public:
     PlatformStart(const PlatformStart&) = delete;
     PlatformStart& operator=(const PlatformStart&) = delete;
 
-    // Qt is connected: shows what of the held output a user should see. The failure
-    // line where the platform has no screen to show a window on, else empty.
-    [[nodiscard]] QString Succeeded();
+    // Qt is connected: shows what of the held output a user should see. Where the
+    // platform has no screen to show a window on, ends the program with the line that
+    // says so, and status 2.
+    void Connected();
 
     // Qt's application is about to go, and its connection to the display with it.
     void QtEnds();
-
-    // Ends the program at once with this line (none if empty) and status, as where Qt
-    // would end it otherwise, or where Qt's own teardown can hang.
-    [[noreturn]] static void End(const QString& line, int status);
 
 private:
     struct HeldMessage {

@@ -137,6 +137,8 @@ bool QtSaysTheWaylandConnectionBroke(const QString& message)
 QString StartFailureLine(const StartFacts& facts)
 {
     const DisplayEnvironment& environment = facts.environment;
+    if (!environment.Any())
+        return facts.program + ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); " + kWhatToDo;
     if (environment.platform.isEmpty())
         return facts.program + ": " + NoDisplayLine(facts);
 

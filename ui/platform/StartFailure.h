@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the start-up knows when Qt gives the program no display to show its window on.
+// What the start-up knows when the environment names no display, or when Qt gives the
+// program none to show its window on.
 struct StartFacts {
     QString program;                  // as the line names it, escaped
     DisplayEnvironment environment;

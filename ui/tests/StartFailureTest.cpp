@@ -28,6 +28,8 @@ struct Case {
 TEST(StartFailure, TheLineNamesTheCauseAsFarAsTheFactsTellIt)
 {
     const Case cases[] = {
+        { "no display named at all", { "game", { "", "", "" }, "/run/user/1", false, false, {}, {}, {} },
+            QString("game: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)") + kWhatToDo },
         { "an X server that refuses the program",
             { "game", { "", ":5", "" }, "/run/user/1", false, true, {}, {},
                 "Authorization required, but no authorization protocol specified\n" },
