@@ -6,7 +6,9 @@
 
 void PassOn(QByteArrayView said)
 {
-    std::fwrite(said.data(), 1, size_t(said.size()), stderr);
+    // An empty view may hold no buffer at all, which fwrite must not be given.
+    if (!said.isEmpty())
+        std::fwrite(said.data(), 1, size_t(said.size()), stderr);
 }
 
 void EndProgram(const QString& line, int status)
