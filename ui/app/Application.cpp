@@ -80,7 +80,6 @@ void TApplication::Initialize()
     d_->start->Connected();
 
     QApplication::setStyle(new FormStyle);
-    ChooseReplacementFaces();
     UseTheWindowsFont();
     InstallGermanTranslations(*d_->app);
     InstallAccessibility();

@@ -33,11 +33,19 @@ struct Chosen {
     QString narrow;
 };
 
-std::vector<Chosen> chosenFaces;
+std::vector<Chosen> ChooseReplacementFaces();
+
+// Chosen once, when a font is first asked for, which only a widget does: the
+// application object and its font database stand by then.
+const std::vector<Chosen>& ChosenFaces()
+{
+    static const std::vector<Chosen> chosen = ChooseReplacementFaces();
+    return chosen;
+}
 
 const Chosen* ChosenFor(const QString& stored)
 {
-    for (const Chosen& chosen : chosenFaces) {
+    for (const Chosen& chosen : ChosenFaces()) {
         if (stored.compare(chosen.stored, Qt::CaseInsensitive) == 0)
             return &chosen;
     }
@@ -113,8 +121,15 @@ QFont ToQFontWithin(const TFont& font, const QString& text, int room)
     return condensed;
 }
 
-void ChooseReplacementFaces()
+namespace {
+
+// The face drawn for each stored face that is missing and that no fonts.conf aliases
+// to an installed face: the first installed of its free replacements (an alias is drawn
+// as Qt draws it). A font then asks for the chosen face by name, so that Qt neither
+// fails to match the stored one nor asks the system for fallbacks every time.
+std::vector<Chosen> ChooseReplacementFaces()
 {
+    std::vector<Chosen> chosenFaces;
     const QStringList installed = QFontDatabase::families();
     const auto firstInstalled = [&](const QStringList& faces) {
         for (const QString& face : faces) {
@@ -123,7 +138,6 @@ void ChooseReplacementFaces()
         }
         return QString();
     };
-    chosenFaces.clear();
     for (const Replacement& replacement : kReplacements) {
         // The face itself, or the user's choice for it, is drawn as Qt would draw it.
         if (const QString bound = FaceFontconfigBinds(replacement.stored, installed); !bound.isEmpty()) {
@@ -138,4 +152,7 @@ void ChooseReplacementFaces()
         const QString narrow = firstInstalled(replacement.narrow);
         chosenFaces.push_back({ replacement.stored, regular, narrow.isEmpty() ? regular : narrow });
     }
+    return chosenFaces;
 }
+
+} // namespace

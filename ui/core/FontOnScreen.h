@@ -16,9 +16,3 @@ QFont ToNarrowQFont(const TFont& font);
 // else the narrow one, else the regular font condensed by as little as fits.
 QFont ToQFontWithin(const TFont& font, const QString& text, int room);
 
-// Chooses, once, the face drawn for each stored face that is missing and that no
-// fonts.conf aliases to an installed face: the first installed of its free
-// replacements (an alias is drawn as Qt draws it). From then on a font asks for the chosen face
-// by name, so that Qt neither fails to match the stored one nor asks the system for
-// fallbacks every time. Needs the application object.
-void ChooseReplacementFaces();
