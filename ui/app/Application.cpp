@@ -6,6 +6,7 @@
 #include "ui/app/Style.h"
 #include "ui/controls/Form.h"
 #include "ui/core/FontOnScreen.h"
+#include "ui/core/ProgramLanguage.h"
 #include "ui/platform/FontConfiguration.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformStart.h"
@@ -71,7 +72,7 @@ void TApplication::Initialize()
     QApplication::setStyle(new FormStyle);
     ChooseReplacementFaces();
     UseTheWindowsFont();
-    InstallGermanTranslations(*app_);
+    InstallTranslations(*app_, ProgramLanguage());
     InstallAccessibility();
 }
 
