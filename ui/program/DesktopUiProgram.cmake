@@ -52,7 +52,7 @@ endfunction()
 # The window class goes into the static library NAME_window with the layout, as the
 # resource ":/NAME/<file name of LAYOUT>", the window icon and the LANGUAGE the library's
 # own texts follow (Qt's in the text boxes' menus, the screen reader's words for fills):
-# a primary language tag such as de, en (English) unless given. The program NAME links it
+# a primary language tag such as de; English (en) unless given. The program NAME links it
 # and gets its id as DESKTOP_ENTRY, for RunProgram: the windows' class on X11, their
 # application id on Wayland, the icon. With a TITLE (which needs a SUMMARY and a
 # DESCRIPTION), the menu entry <id>.desktop and the metainfo <id>.metainfo.xml are
