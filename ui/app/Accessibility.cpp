@@ -1,38 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/app/Accessibility.h"
 
+#include "ui/app/ColourWords.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Shape.h"
-#include "ui/core/ColorOnScreen.h"
 #include "ui/core/WidgetOf.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include <utility>
-
 namespace {
-
-// The colour words a screen reader speaks for a figure's fill: for the colour drawn,
-// so that a desktop colour is said as the palette shows it; one without a word by its
-// red, green and blue.
-QString ColourWord(TColor color, const QPalette& palette)
-{
-    static constexpr std::pair<TColor, const char*> kWords[] = {
-        { clWhite, "weiß" },
-        { clRed, "rot" },
-        { clBlue, "blau" },
-        { clLime, "hellgrün" },
-        { clNavy, "marineblau" },
-        { clBlack, "schwarz" },
-    };
-    const QColor drawn = ToQColor(color, palette);
-    for (const auto& [named, word] : kWords) {
-        if (ToQColor(named, palette).rgba() == drawn.rgba())
-            return word;
-    }
-    return drawn.name();
-}
 
 // A figure's name: its component name, or, for one made at run time without a name,
 // the name the designer would have given it, its kind and its place among its

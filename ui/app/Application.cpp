@@ -5,6 +5,7 @@
 #include "ui/app/Style.h"
 #include "ui/controls/Form.h"
 #include "ui/core/FontOnScreen.h"
+#include "ui/core/ProgramLanguage.h"
 #include "ui/platform/FontConfiguration.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformStart.h"
@@ -81,7 +82,7 @@ void TApplication::Initialize()
 
     QApplication::setStyle(new FormStyle);
     UseTheWindowsFont();
-    InstallGermanTranslations(*d_->app);
+    InstallTranslations(*d_->app, ProgramLanguage());
     InstallAccessibility();
 }
 

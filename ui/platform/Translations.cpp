@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QString>
 #include <QTranslator>
 
 namespace {
@@ -25,10 +26,12 @@ public:
 
 }
 
-void InstallGermanTranslations(QCoreApplication& application)
+void InstallTranslations(QCoreApplication& application, const QString& language)
 {
+    if (language == QLatin1String("en"))
+        return;
     auto* translator = new WidgetTextTranslator(&application);
-    if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

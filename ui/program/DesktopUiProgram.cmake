@@ -32,14 +32,27 @@ function(desktopui_add_window_icon target svg prefix)
         OPTIONS ${DESKTOPUI_RCC_OPTIONS})
 endfunction()
 
+# Embeds language as the resource ":/desktopui/language", which the library reads at
+# start for the language of its own texts (ProgramLanguage), into target and so into
+# whatever links it.
+function(_desktopui_embed_language target language)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_language)
+    # Written only when it changes, so that a configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${folder}/language CONTENT "${language}")
+    qt_add_resources(${target} ${target}_language PREFIX /desktopui BASE ${folder} FILES ${folder}/language
+        OPTIONS ${DESKTOPUI_RCC_OPTIONS})
+endfunction()
+
 # desktopui_add_program(NAME ID <reverse-DNS id> ICON <svg> LAYOUT <json>
-#     WINDOW <sources of the window class...> MAIN <source of main>
+#     WINDOW <sources of the window class...> MAIN <source of main> [LANGUAGE <tag>]
 #     [TITLE <menu name> SUMMARY <one line> DESCRIPTION <paragraph> DEVELOPER <name>
 #      CATEGORIES <menu categories...> KEYWORDS <search words...> HOMEPAGE <url>
 #      RELEASE_DATE <YYYY-MM-DD> LICENSE <SPDX expression> METADATA_LICENSE <SPDX id>])
 #
 # The window class goes into the static library NAME_window with the layout, as the
-# resource ":/NAME/<file name of LAYOUT>", and the window icon; the program NAME links it
+# resource ":/NAME/<file name of LAYOUT>", the window icon and the LANGUAGE the library's
+# own texts follow (Qt's in the text boxes' menus, the screen reader's words for fills):
+# a primary language tag such as de; English (en) unless given. The program NAME links it
 # and gets its id as DESKTOP_ENTRY, for RunProgram: the windows' class on X11, their
 # application id on Wayland, the icon. With a TITLE (which needs a SUMMARY and a
 # DESCRIPTION), the menu entry <id>.desktop and the metainfo <id>.metainfo.xml are
@@ -51,7 +64,7 @@ function(desktopui_add_program name)
     # it never included GNUInstallDirs, its cache entries alone would be empty.
     include(GNUInstallDirs)
     cmake_parse_arguments(PARSE_ARGV 1 ARG ""
-        "ID;ICON;LAYOUT;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE;LICENSE;METADATA_LICENSE"
+        "ID;ICON;LAYOUT;LANGUAGE;TITLE;SUMMARY;DESCRIPTION;DEVELOPER;HOMEPAGE;RELEASE_DATE;LICENSE;METADATA_LICENSE"
         "WINDOW;MAIN;CATEGORIES;KEYWORDS")
     _desktopui_check_program_arguments(${name})
     # Qt's tools as targets of the caller's folder: a project that adds the library's
@@ -68,6 +81,10 @@ function(desktopui_add_program name)
     set_source_files_properties(${ARG_LAYOUT} PROPERTIES QT_RESOURCE_ALIAS ${layout_name})
     qt_add_resources(${name}_window ${name}_layout PREFIX /${name} FILES ${ARG_LAYOUT}
         OPTIONS ${DESKTOPUI_RCC_OPTIONS})
+    if(NOT DEFINED ARG_LANGUAGE)
+        set(ARG_LANGUAGE en)
+    endif()
+    _desktopui_embed_language(${name}_window ${ARG_LANGUAGE})
     desktopui_add_window_icon(${name}_window ${ARG_ICON} /${id}/icon)
     add_executable(${name} ${ARG_MAIN})
     target_compile_definitions(${name} PRIVATE DESKTOP_ENTRY="${id}")

@@ -53,10 +53,10 @@ function(_desktopui_check_program_arguments name)
     endif()
     if(ARG_UNPARSED_ARGUMENTS)
         list(GET ARG_UNPARSED_ARGUMENTS 0 unknown)
-        _desktopui_refuse(${name} "argument" "${unknown}" "one of ID ICON LAYOUT WINDOW MAIN TITLE SUMMARY DESCRIPTION DEVELOPER CATEGORIES KEYWORDS HOMEPAGE RELEASE_DATE LICENSE METADATA_LICENSE")
+        _desktopui_refuse(${name} "argument" "${unknown}" "one of ID ICON LAYOUT WINDOW MAIN LANGUAGE TITLE SUMMARY DESCRIPTION DEVELOPER CATEGORIES KEYWORDS HOMEPAGE RELEASE_DATE LICENSE METADATA_LICENSE")
     endif()
     # An argument named with nothing after it (with CMake before 3.31, also one given "").
-    foreach(single ID ICON LAYOUT MAIN TITLE SUMMARY DESCRIPTION DEVELOPER HOMEPAGE RELEASE_DATE LICENSE METADATA_LICENSE)
+    foreach(single ID ICON LAYOUT MAIN LANGUAGE TITLE SUMMARY DESCRIPTION DEVELOPER HOMEPAGE RELEASE_DATE LICENSE METADATA_LICENSE)
         if(single IN_LIST ARG_KEYWORDS_MISSING_VALUES)
             message(FATAL_ERROR " desktopui_add_program(${name}): ${single} is given no value")
         endif()
@@ -75,6 +75,10 @@ function(_desktopui_check_program_arguments name)
             _desktopui_refuse(${name} ${file} "${ARG_${file}}" "a file of the program's")
         endif()
     endforeach()
+    # A language by its primary tag alone: the library's texts do not differ by region.
+    if(DEFINED ARG_LANGUAGE AND NOT ARG_LANGUAGE MATCHES "^[a-z][a-z][a-z]?$")
+        _desktopui_refuse(${name} LANGUAGE "${ARG_LANGUAGE}" "a primary language tag of two or three lowercase ASCII letters, such as de or en")
+    endif()
 
     # The menu entry's and metainfo's texts: all or none of them beside a TITLE.
     set(texts SUMMARY DESCRIPTION DEVELOPER CATEGORIES KEYWORDS HOMEPAGE RELEASE_DATE LICENSE METADATA_LICENSE)

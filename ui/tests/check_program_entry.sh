@@ -84,6 +84,9 @@ $id $texts RELEASE_DATE 2026-13-01|RELEASE_DATE '2026-13-01' must be a date YYYY
 $id $texts LICENSE "MIT</project_license>"|LICENSE 'MIT</project_license>' must be an SPDX licence expression
 $id $texts METADATA_LICENSE GPL-3.0-or-later|METADATA_LICENSE 'GPL-3.0-or-later' must be one of the permissive licences
 $id $texts LICENCE MIT|argument 'LICENCE' must be one of
+$id LANGUAGE de_DE|LANGUAGE 'de_DE' must be a primary language tag of two or three lowercase ASCII letters, such as de or en
+$id LANGUAGE Deutsch|LANGUAGE 'Deutsch' must be a primary language tag
+$id LANGUAGE|LANGUAGE is given no value
 $id $texts DESCRIPTION|DESCRIPTION is given no value
 EOF
     [ $failed = 0 ] && echo "every wrong argument refused with its line"
