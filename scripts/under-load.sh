@@ -33,12 +33,15 @@ sampler=$!
 trap 'kill -- -$load -$sampler 2>/dev/null || true' EXIT
 
 failed=0
+# As many tests at once as ./test runs.
+at_once=$(nproc)
+at_once=$((at_once < 2 ? 2 : at_once > 8 ? 8 : at_once))
 cd "$root/build"
 for run in $(seq "$runs"); do
     start=$(date +%s)
     from=$(wc -l <"$loads")
     status=passed
-    ctest --output-on-failure -j2 "$@" >"$root/build/under-load-$run.log" 2>&1 || { status=FAILED; failed=1; }
+    ctest --output-on-failure -j$at_once "$@" >"$root/build/under-load-$run.log" 2>&1 || { status=FAILED; failed=1; }
     # A run shorter than the sampler's step saw only the load at its end.
     range=$({ tail -n +"$((from + 1))" "$loads"; cut -d' ' -f1 /proc/loadavg; } | sort -n | sed -n '1p;$p' | paste -sd' ')
     echo "run $run of $runs: $status in $(($(date +%s) - start)) s (load ${range// / to }); log build/under-load-$run.log"

@@ -47,6 +47,19 @@ void ExpectCreateColourSwapAndSwapBack(Desktop& desktop)
 {
     ClickSwap play(desktop);
     ProgramWindow& swap = *play.swap;
+    // The background where the figure will stand, once the window shows its buttons: a
+    // busy desktop may show the window, all of one colour, before its first frame.
+    const auto drawn = [&] {
+        const QImage shown = swap.Grab();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != shown.pixel(0, 0))
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(Eventually(drawn)) << "the window shows no buttons";
     const QColor background = swap.Pixel(clickswap::kFigureMiddle.x(), clickswap::kFigureMiddle.y());
     swap.Key(XK_adiaeresis);  // "&Ändern" before "&Erzeuge" does nothing
     play.PressFigure();

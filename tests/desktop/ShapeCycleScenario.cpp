@@ -16,7 +16,8 @@ void ExpectTwelvePressesToGoTwiceRound(Desktop& desktop)
 {
     const std::unique_ptr<ProgramWindow> cycle = desktop.Start("shapecycle");
     const auto shown = [&] { return KindShown(cycle->Grab()); };
-    ASSERT_EQ(shown(), Rectangle);
+    // On a busy desktop the screen may show the window before its first frame.
+    ASSERT_TRUE(Eventually([&] { return shown() == Rectangle; })) << "the figure shows kind " << shown();
     const std::vector<Accessible> figures = AccessibleWindow(cycle->Pid()).ChildrenWithRole("graphic");
     ASSERT_EQ(figures.size(), 1u);
     EXPECT_EQ(figures.front().Description(), "weiß");

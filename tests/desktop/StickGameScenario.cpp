@@ -111,6 +111,8 @@ void ExpectMousePlayToReachTheGame(Desktop& desktop)
 void ExpectAGameToAWinWithTheKeyboardToo(Desktop& desktop)
 {
     StickGame play(desktop);
+    // The press must find the game on the screen: a press before it shows is lost.
+    play.Expect("oooooooooooooo", "14 / Sie ziehen");
     play.Mark(1);
     // The key may reach the program by another road than the click (on Wayland, the
     // viewer's keyboard): it goes once the mark shows.

@@ -217,7 +217,7 @@ void XServer::Release(int button)
     Flush();
 }
 
-bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted)
+bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted, const std::function<void()>& handled)
 {
     SeparateFromLastClick(from);
     MoveTo(from);
@@ -229,11 +229,23 @@ bool XServer::Drag(QPoint from, QPoint to, const std::function<bool()>& accepted
         return from + QPoint((to.x() - from.x()) * i / steps, (to.y() - from.y()) * i / steps);
     };
     int step = 0;
-    const bool started = Eventually([&] {
+    const auto firstSteps = [&] {
         if (step < 4)
             MoveTo(along(++step));
         return SelectionOwned("XdndSelection");
-    });
+    };
+    bool started = false;
+    if (handled) {
+        // The program decides on the press and the first steps past the drag distance:
+        // once it has handled them, the drag has started or never will.
+        while (step < 4 && !started)
+            started = firstSteps();
+        if (!started) {
+            handled();
+            started = SelectionOwned("XdndSelection");
+        }
+    } else
+        started = Eventually(firstSteps);
     if (!started) {
         Release(1);
         return false;

@@ -49,8 +49,12 @@ public:
     void Release(int button) override;
     // Drags with the left button from one point to another as a user does, and lets go
     // once `accepted` holds (the target shows that it takes the drop) or the wait for it
-    // runs out; says whether the drag started and `accepted` held.
-    bool Drag(QPoint from, QPoint to, const std::function<bool()>& accepted);
+    // runs out; says whether the drag started and `accepted` held. Given `handled`, which
+    // returns once the program under the pointer has handled the input so far, a press
+    // that started no drag (off any selected text) is let go as soon as the program has
+    // taken it, instead of once the wait for the start runs out.
+    bool Drag(QPoint from, QPoint to, const std::function<bool()>& accepted,
+        const std::function<void()>& handled = {});
 
     // Keys by keysym, e.g. XK_Tab or XK_adiaeresis; modifiers as keysyms too. The key
     // pressed is the one that has the keysym on some level or layout group; the keyboard's

@@ -85,8 +85,8 @@ TEST_F(WindowManager, TheUsersSizeHolds)
     EXPECT_TRUE(seen("the restore"));
     EXPECT_EQ(X().Geometry(window).size(), chosen);
 
-    // The controls keep their stored places.
-    EXPECT_TRUE(controls() == before);
+    // The controls keep their stored places, once the restored window is painted again.
+    EXPECT_TRUE(Eventually([&] { return controls() == before; }));
     EXPECT_EQ(game->Close(), 0);
 }
 

@@ -221,8 +221,9 @@ public:
     QString Check()
     {
         QString problem;
-        // The state settles once the program has handled the last input; a broken
-        // invariant stays broken.
+        // The state settles once the program has handled the last input (its screen a
+        // moment later); a broken invariant stays broken.
+        Handled();
         if (program_->Alive() && Eventually([&] { return (problem = invariant_()).isEmpty(); }))
             return {};
         if (!program_->Alive())
@@ -237,10 +238,21 @@ private:
     void Launch()
     {
         program_ = std::make_unique<Program>(x_, QString(PROGRAMS_DIR "/%1/%1").arg(name_), environment_);
-        std::optional<Accessible> window = bus_.WindowOf(program_->Pid());
-        if (!window)
+        window_ = bus_.WindowOf(program_->Pid());
+        if (!window_)
             throw std::runtime_error("the program published no accessible window");
-        invariant_ = rules_.watch(*program_, *window);
+        invariant_ = rules_.watch(*program_, *window_);
+    }
+
+    // Returns once the program has handled the input sent to it so far, so that the
+    // next action meets what this one left, at the program's own pace. Its event loop
+    // answers a screen reader's question between rounds: a round answers the questions
+    // that came before it reads the input that came with them, and hands that input to
+    // its windows one round after reading it. The third answer in a row comes after both.
+    void Handled() const
+    {
+        for (int i = 0; i < 3; ++i)
+            window_->Role();
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -300,7 +312,7 @@ private:
     {
         const QPoint from = Memo(), to = Memo();
         program_->DoubleClick(from.x(), from.y());
-        x_.Drag(program_->At(from.x(), from.y()), program_->At(to.x(), to.y()), [] { return true; });
+        x_.Drag(program_->At(from.x(), from.y()), program_->At(to.x(), to.y()), [] { return true; }, [this] { Handled(); });
         return QString("drag from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
     }
 
@@ -375,6 +387,7 @@ private:
     QTemporaryDir runtime_;
     QProcessEnvironment environment_;
     std::unique_ptr<Program> program_;
+    std::optional<Accessible> window_;
     std::function<QString()> invariant_;
     std::optional<SelectionOwner> owner_;
     int closes_ { 0 };
