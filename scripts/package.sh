@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# scripts/package.sh [OUT]: builds the Debian packages as a distribution builds them.
+# scripts/package.sh [OUT [COMMIT]]: builds the Debian packages as a distribution builds
+# them.
 #
 # The upstream tarball is made by git archive from the checkout's tracked files (changes
-# not yet committed included), debian/ left out of it; debian/ is put beside it and
+# not yet committed included), or from COMMIT where one is given, debian/ left out of it; debian/ is put beside it and
 # dpkg-buildpackage -us -uc builds the source package and both binary packages, which
 # land in OUT (default build/package). The build runs as a user who is not root and
 # without network: as nobody when started as root, else in a user namespace of the
@@ -23,7 +24,7 @@ source=$(dpkg-parsechangelog -l "$changelog" -S Source)
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)
 upstream=${version%-*}
 # The working tree as a commit of its own, when it differs from HEAD.
-tree=$(git -C "$root" stash create)
+tree=${2:-$(git -C "$root" stash create)}
 tree=${tree:-HEAD}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/package.XXXXXX")

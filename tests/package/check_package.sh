@@ -16,11 +16,14 @@ domain=de.kleineprogramme
 unset SOURCE_DATE_EPOCH
 
 # Each build in a folder under $work, so that a build path left in a program shows.
-# (A build as nobody must reach it.)
+# (A build as nobody must reach it.) Both from one snapshot of the working tree, which
+# may change while they run.
 chmod 755 "$work"
 mkdir -m 755 "$work/tmp"
+tree=$(git -C "$source" stash create)
+tree=${tree:-HEAD}
 for folder in "$work/one" "$work/two"; do
-    TMPDIR="$work/tmp" "$source/scripts/package.sh" "$folder" >"$folder.log" 2>&1 \
+    TMPDIR="$work/tmp" "$source/scripts/package.sh" "$folder" "$tree" >"$folder.log" 2>&1 \
         || { echo "the package build into $folder failed:"; tail -n 40 "$folder.log"; exit 1; }
 done
 # Every binary package, the debug symbols' included.
@@ -60,7 +63,9 @@ done
 
 # lintian, pedantic, on everything the build made: nothing but the tags that
 # doc/packaging.md explains, each there with its reason.
-explained=$(sed -n 's/^- `\([a-z0-9-]*\)`.*/\1/p' "$source/doc/packaging.md" | paste -sd,)
+# (Those this release's lintian knows: it refuses to suppress a tag it has never heard of.)
+explained=$(sed -n 's/^- `\([a-z0-9-]*\)`.*/\1/p' "$source/doc/packaging.md" \
+    | while read -r tag; do lintian-explain-tags "$tag" >/dev/null 2>&1 && echo "$tag"; done | paste -sd,)
 changes=$(ls "$work"/one/*.changes)
 lintian --fail-on error,warning,info,pedantic ${explained:+--suppress-tags "$explained"} -EvIL +pedantic "$changes" \
     >"$work/lintian" 2>&1 || { echo "lintian finds:"; grep -E '^[EWIPXO]:' "$work/lintian" || cat "$work/lintian"; exit 1; }
