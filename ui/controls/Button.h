@@ -2,10 +2,7 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/Events.h"
-
-class QPushButton;
 
 // A push button. An "&" in the caption marks its accelerator letter, drawn
 // underlined; a disabled button is greyed and delivers no clicks.
@@ -25,10 +22,4 @@ public:
 
 protected:
     const PropertyTable& StoredProperties() const override;
-
-private:
-    QPushButton* button_;
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTButtonKnown = ControlKinds::Register<TButton>();

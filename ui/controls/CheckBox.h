@@ -2,10 +2,7 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/Events.h"
-
-class QCheckBox;
 
 // A tick box. OnClick is raised on every change of Checked, whether the user made
 // it or the program did; a handler that changes Checked runs again, nested.
@@ -23,10 +20,4 @@ public:
 
 protected:
     const PropertyTable& StoredProperties() const override;
-
-private:
-    QCheckBox* box_;
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTCheckBoxKnown = ControlKinds::Register<TCheckBox>();

@@ -2,9 +2,6 @@
 #pragma once
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
-
-class QLabel;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -30,9 +27,5 @@ private:
     int TextRoom() const;
     void AdjustBounds();
 
-    QLabel* label_;
     TAlignment alignment_ { taLeftJustify };
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTLabelKnown = ControlKinds::Register<TLabel>();

@@ -3,7 +3,6 @@
 
 #include "ui/controls/ShapeGeometry.h"
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/Events.h"
 
 #include <functional>
@@ -99,6 +98,3 @@ private:
     TShapeType shape_ { stRectangle };
     std::map<TColor, QString> fillMeanings_;
 };
-
-// A layout may name this kind in every program this header is part of.
-inline const bool kTShapeKnown = ControlKinds::Register<TShape>();

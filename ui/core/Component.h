@@ -4,9 +4,9 @@
 #include "ui/core/LayoutError.h"
 #include "ui/core/Object.h"
 
-#include <QMultiHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class PropertyTable;
@@ -71,16 +71,13 @@ private:
     void Index(TComponent* component);
     void Unindex(TComponent* component);
 
+    // The index of the owned components by name, and this one's key in its owner's.
+    struct Private;
+
     TComponent* owner_;
     QString name_;
-    // The name case-folded, as the owner's index holds it.
-    QString key_;
     std::vector<TComponent*> components_;
-    // The owned components by their case-folded names, so that a lookup does not
-    // compare the name with every component's.
-    QMultiHash<QString, TComponent*> byName_;
+    std::unique_ptr<Private> d;
     bool loading_ { false };
 };
 
-// The properties a layout may store for the component: for the reference of stored layouts.
-const PropertyTable& StoredPropertiesOf(const TComponent& component);

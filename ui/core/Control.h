@@ -3,13 +3,11 @@
 
 #include "ui/core/Component.h"
 #include "ui/core/Font.h"
-#include "ui/core/StoredProperties.h"
 
-#include <QPointer>
-
+#include <memory>
 #include <optional>
 
-class QWidget;
+struct StoredProperty;
 class TWinControl;
 
 // A component shown on a window, standing on one Qt widget. Left and Top are
@@ -36,6 +34,10 @@ public:
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
 
+    // The inside, the Qt widget the control stands on: for the library's own parts
+    // (ui/core/Control_p.h), not for programs.
+    struct Private;
+
     // The font drawn with: the control's own where it has one, else its parent's.
     TFont Font() const;
     void SetFont(const TFont& font);
@@ -46,7 +48,8 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
 
 protected:
-    TControl(TComponent* owner, QWidget* widget);
+    // Each kind makes the widget it stands on: std::make_unique<Private>(new QLabel).
+    TControl(TComponent* owner, std::unique_ptr<Private> d);
     const PropertyTable& StoredProperties() const override;
     // TabOrder, for the tables of the controls that take the focus.
     static StoredProperty StoredTabOrder();
@@ -55,11 +58,7 @@ protected:
     virtual void BoundsChanged();
 
 private:
-    friend QWidget* WidgetOf(const TControl& control);
-
-    QPointer<QWidget> widget_;
-    // The widget as the table from widgets to controls holds it, also once Qt has freed it.
-    const QWidget* const tableKey_;
+    std::unique_ptr<Private> d;
     TWinControl* parent_ { nullptr };
     int left_ { 0 };
     int top_ { 0 };

@@ -2,7 +2,6 @@
 #include "ui/layout/LayoutReader.h"
 
 #include "ui/core/Control.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/LayoutError.h"
 #include "ui/core/LayoutValue.h"
 #include "ui/core/StoredProperties.h"
@@ -40,9 +39,10 @@ bool IsIdentifier(const QString& name)
 
 }
 
-LayoutReader::LayoutReader(TWinControl& window, const HandlerTable& handlers,
+LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
     const std::vector<FieldBinding>& fields, QString file)
     : window_(window)
+    , kinds_(kinds)
     , handlers_(handlers)
     , fields_(fields)
     , file_(std::move(file))
@@ -99,7 +99,7 @@ void LayoutReader::ReadControl(const QJsonObject& stored, qsizetype index)
     const QJsonValue kind = stored.value("kind");
     if (!kind.isString())
         Fail(controlName, "a control needs a \"kind\"");
-    const ControlKinds::Make make = ControlKinds::Find(kind.toString());
+    const MakeControl make = kinds_(kind.toString());
     if (!make)
         Fail(controlName, "unknown kind '" + kind.toString() + "'");
 

@@ -13,8 +13,13 @@
 #include <vector>
 
 class TComponent;
+class TControl;
 class TForm;
 class TWinControl;
+
+// How to make a control of a kind a layout names; nullptr for a kind there is not.
+using MakeControl = TControl* (*)(TComponent* owner);
+using FindKind = MakeControl (*)(const QString& kind);
 
 // Builds a window from its stored layout, a JSON object:
 //   { "name": "Form1", <window properties>, "controls": [ { "name": "Button1",
@@ -24,8 +29,8 @@ class TWinControl;
 // ELayoutError with one line naming the file and the place.
 class LayoutReader {
 public:
-    LayoutReader(TWinControl& window, const HandlerTable& handlers, const std::vector<FieldBinding>& fields,
-        QString file);
+    LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
+        const std::vector<FieldBinding>& fields, QString file);
     void Read(const QByteArray& data);
 
 private:
@@ -36,6 +41,7 @@ private:
     [[noreturn]] void Fail(const QString& place, const QString& message) const;
 
     TWinControl& window_;
+    FindKind kinds_;
     const HandlerTable& handlers_;
     const std::vector<FieldBinding>& fields_;
     QString file_;

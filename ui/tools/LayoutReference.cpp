@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "LayoutReference.h"
 
-// Every kind registers itself in its header: each control's header is here, so that
-// the reference names them all.
 #include "ui/controls/Button.h"
-#include "ui/controls/CheckBox.h"
-#include "ui/controls/Label.h"
-#include "ui/controls/Memo.h"
-#include "ui/controls/Shape.h"
-
+#include "ui/controls/ControlKinds.h"
 #include "ui/controls/Form.h"
+#include "ui/controls/Shape.h"
 #include "ui/core/ColorOnScreen.h"
-#include "ui/core/ControlKinds.h"
 #include "ui/core/LayoutError.h"
 #include "ui/core/StoredProperties.h"
 #include "ui/layout/LayoutReader.h"

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Fails, showing the difference, where the committed reference of stored layouts is not
-# what the library prints now; and where the reference leaves out a kind because the
-# tool does not include the header that registers it.
+# what the library prints now; and where the library's table of kinds leaves one out.
 set -euo pipefail
 tool=$1 committed=$2
 here=$(dirname "$0")
 ui=$(cd "$here/.." && pwd)
-while read -r header; do
-    if ! grep -q "^#include \"\(.*/\)\{0,1\}$(basename "$header")\"" "$here/LayoutReference.cpp"; then
-        echo "$here/LayoutReference.cpp does not include $header: the reference leaves out its kind" >&2
+# Every control class (its header names its Kind) is in the library's table of kinds.
+while read -r kind; do
+    if [ "$kind" != TForm ] && ! grep -q "KindOf<$kind>()" "$ui/controls/ControlKinds.cpp"; then
+        echo "$ui/controls/ControlKinds.cpp leaves out $kind: layouts cannot name it, the reference leaves it out" >&2
         exit 1
     fi
-done < <(grep -rl --include='*.h' --exclude-dir=tests --exclude-dir=tools 'ControlKinds::Register<' "$ui")
+done < <(sed -n 's/^ *static constexpr const char\* Kind = "\(T[A-Za-z]*\)";$/\1/p' "$ui"/controls/*.h)
 printed=$(mktemp)
 trap 'rm -f "$printed"' EXIT
 "$tool" "$printed"

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TComponent;
+class TControl;
+
+// The kinds of control a stored layout can name: every control class of the library,
+// in one table it owns.
+namespace ControlKinds {
+
+using Make = TControl* (*)(TComponent* owner);
+
+// How to make a control of this kind, or nullptr for a kind the library does not have.
+Make Find(const QString& kind);
+// The kinds, in the order of the table.
+QStringList Names();
+
+}
