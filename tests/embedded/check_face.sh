@@ -20,8 +20,7 @@ headers=$(find "$prefix/include/desktopui" -name '*.h' | sort)
 # The names the public headers declare as functions: a word before "(" at the start of
 # a declaration, less the language's words and what only the library's inside calls.
 inside='PublishHandler BindField TextRoom AdjustBounds PressAccelerator SetTabOrders Index Unindex ReadLayout
-    StoredPropertiesOf Binding Bound Call Object Canvas Window TMethod Q_DECLARE_OPERATORS_FOR_FLAGS
-    FIELD Private FontChanged'
+    Binding Bound Call Object Canvas Window TMethod Q_DECLARE_OPERATORS_FOR_FLAGS FIELD Private FontChanged'
 missing=0
 for name in $(sed 's|//.*||' $headers \
     | grep -oE '^\s*(static |virtual |explicit |constexpr |inline |template <[^>]*> )*[A-Za-z_][A-Za-z0-9_:<>*&, ]* [*&]?~?[A-Za-z_][A-Za-z0-9_]*\(' \

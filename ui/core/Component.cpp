@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/core/Component.h"
 
+#include "ui/core/Component_p.h"
 #include "ui/core/StoredProperties.h"
-
-#include <QMultiHash>
 
 #include <algorithm>
 
-struct TComponent::Private {
-    // The name case-folded, as the owner's index holds it.
-    QString key;
-    // The owned components by their case-folded names, so that a lookup does not
-    // compare the name with every component's.
-    QMultiHash<QString, TComponent*> byName;
-};
 
 TComponent::TComponent(TComponent* owner)
     : owner_(owner)
@@ -84,7 +76,7 @@ TComponent* TComponent::FindComponent(const QString& name) const
 
 const PropertyTable& StoredPropertiesOf(const TComponent& component)
 {
-    return component.StoredProperties();
+    return TComponent::Private::StoredProperties(component);
 }
 
 const PropertyTable& TComponent::StoredProperties() const

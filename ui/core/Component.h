@@ -56,6 +56,10 @@ public:
 
     bool Loading() const { return loading_; }
 
+    // The inside: the index of the owned components by name, and the calls the layout
+    // reader makes (ui/core/Component_p.h); for the library's own parts, not programs.
+    struct Private;
+
 protected:
     void DestroyComponents();
     // The properties a layout may store for this class: each class lists its own and
@@ -65,14 +69,8 @@ protected:
     virtual void Loaded() { loading_ = false; }
 
 private:
-    friend class LayoutReader;
-    friend const PropertyTable& StoredPropertiesOf(const TComponent& component);
-
     void Index(TComponent* component);
     void Unindex(TComponent* component);
-
-    // The index of the owned components by name, and this one's key in its owner's.
-    struct Private;
 
     TComponent* owner_;
     QString name_;

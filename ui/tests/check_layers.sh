@@ -71,8 +71,17 @@ fi
 vocabulary='QString QChar QByteArray QFlags'
 # Application.h still holds the QApplication it makes, until its start-up is reworked.
 qt_inside_until_startup_rework='app/Application.h'
+# Nor do they name how layouts are read; what a window class tells its layout is
+# Publish and FIELD, and each class's table of stored properties only a declared name.
+machinery='LayoutReader LayoutValue HandlerTable FieldBinding ControlKinds StoredPropertiesOf'
 for file in "$public"/ui/*/*.h; do
     header=${file#"$public"/ui/}
+    for name in $machinery; do
+        if sed 's|//.*||' "$file" | grep -qw "$name"; then
+            echo "ui/$header names $name, of the layout reader's inside" >&2
+            status=1
+        fi
+    done
     [ "$header" != "$qt_inside_until_startup_rework" ] || continue
     for name in $(sed 's|//.*||' "$file" | grep -o '\bQ[A-Z][A-Za-z]*\b' | sort -u); do
         case " $vocabulary " in
