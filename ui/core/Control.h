@@ -34,10 +34,6 @@ public:
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
 
-    // The inside, the Qt widget the control stands on: for the library's own parts
-    // (ui/core/Control_p.h), not for programs.
-    struct Private;
-
     // The font drawn with: the control's own where it has one, else its parent's.
     TFont Font() const;
     void SetFont(const TFont& font);
@@ -46,6 +42,10 @@ public:
     // nullopt for a control that never takes it.
     std::optional<int> TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+
+    // The inside, the Qt widget the control stands on: for the library's own parts
+    // (ui/core/Control_p.h), not for programs.
+    struct Private;
 
 protected:
     // Each kind makes the widget it stands on: std::make_unique<Private>(new QLabel).
