@@ -6,6 +6,8 @@
 #include "GuiTest.h"
 #include "LayoutTable.h"
 
+#include <QPointer>
+
 namespace {
 
 class ClickSwap : public testing::Test {

@@ -117,7 +117,9 @@ void TApplication::Run()
 
 int TApplication::Finish(int status)
 {
-    FreeTheWindows();
+    // The windows go first, with all they own.
+    DestroyComponents();
+    mainForm_ = nullptr;
     // Everything of ours is freed; what is left is Qt's, and the system frees it.
     if (d_->app && TeardownCanHang(QGuiApplication::platformName()))
         EndProgram({}, status);
@@ -126,12 +128,8 @@ int TApplication::Finish(int status)
 
 void TApplication::Stop(int status, const QString& line)
 {
-    FreeTheWindows();
+    DestroyComponents();
+    mainForm_ = nullptr;
     EndProgram(line, status);
 }
 
-void TApplication::FreeTheWindows()
-{
-    DestroyComponents();
-    mainForm_ = nullptr;
-}

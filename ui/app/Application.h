@@ -48,7 +48,6 @@ public:
 
 private:
     struct Private;
-    void FreeTheWindows();
 
     std::unique_ptr<Private> d_;
     TForm* mainForm_ { nullptr };

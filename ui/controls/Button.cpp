@@ -2,7 +2,9 @@
 #include "ui/controls/Button.h"
 
 #include "ui/controls/Accelerator.h"
+#include "ui/core/Control_p.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
 #include <QKeyEvent>
@@ -25,28 +27,32 @@ protected:
     }
 };
 
+QPushButton& ButtonOf(const TButton& button)
+{
+    return *static_cast<QPushButton*>(WidgetOf(button));
+}
+
 }
 
 TButton::TButton(TComponent* owner)
-    : TControl(owner, new PushButton)
-    , button_(static_cast<QPushButton*>(WidgetOf(*this)))
+    : TControl(owner, std::make_unique<Private>(new PushButton))
 {
     SetBounds(0, 0, 75, 25);
-    QObject::connect(button_, &QPushButton::clicked, [this] { OnClick(this); });
+    QObject::connect(&ButtonOf(*this), &QPushButton::clicked, [this] { OnClick(this); });
 }
 
 QString TButton::Caption() const
 {
-    return button_->text();
+    return ButtonOf(*this).text();
 }
 
 void TButton::SetCaption(const QString& caption)
 {
-    button_->setText(caption);
+    ButtonOf(*this).setText(caption);
     // Qt's own accelerator answers Alt with the key that carries the letter in any layout
     // group, so on a Russian keyboard Alt+у would press "&E…". The window presses buttons
     // by the letter typed instead.
-    button_->setShortcut(QKeySequence());
+    ButtonOf(*this).setShortcut(QKeySequence());
 }
 
 QChar AcceleratorOf(const QString& caption)
@@ -56,10 +62,15 @@ QChar AcceleratorOf(const QString& caption)
     return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
 }
 
+QChar TButton::Accelerator() const
+{
+    return AcceleratorOf(Caption());
+}
+
 void TButton::Click()
 {
     if (Enabled() && Visible())
-        button_->click();
+        ButtonOf(*this).click();
 }
 
 const PropertyTable& TButton::StoredProperties() const

@@ -4,8 +4,6 @@
 #include "ui/core/Control.h"
 #include "ui/core/Events.h"
 
-class QPushButton;
-
 // A push button. An "&" in the caption marks its accelerator letter, drawn
 // underlined; a disabled button is greyed and delivers no clicks.
 class TButton : public TControl {
@@ -24,7 +22,4 @@ public:
 
 protected:
     const PropertyTable& StoredProperties() const override;
-
-private:
-    QPushButton* button_;
 };

@@ -1,37 +1,47 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/CheckBox.h"
 
+#include "ui/core/Control_p.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
 #include <QCheckBox>
 
+namespace {
+
+QCheckBox& BoxOf(const TCheckBox& box)
+{
+    return *static_cast<QCheckBox*>(WidgetOf(box));
+}
+
+}
+
 TCheckBox::TCheckBox(TComponent* owner)
-    : TControl(owner, new QCheckBox)
-    , box_(static_cast<QCheckBox*>(WidgetOf(*this)))
+    : TControl(owner, std::make_unique<Private>(new QCheckBox))
 {
     SetBounds(0, 0, 97, 17);
-    QObject::connect(box_, &QCheckBox::toggled, [this] { OnClick(this); });
+    QObject::connect(&BoxOf(*this), &QCheckBox::toggled, [this] { OnClick(this); });
 }
 
 QString TCheckBox::Caption() const
 {
-    return box_->text();
+    return BoxOf(*this).text();
 }
 
 void TCheckBox::SetCaption(const QString& caption)
 {
-    box_->setText(caption);
+    BoxOf(*this).setText(caption);
 }
 
 bool TCheckBox::Checked() const
 {
-    return box_->isChecked();
+    return BoxOf(*this).isChecked();
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
-    box_->setChecked(checked);
+    BoxOf(*this).setChecked(checked);
 }
 
 const PropertyTable& TCheckBox::StoredProperties() const

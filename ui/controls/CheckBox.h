@@ -4,8 +4,6 @@
 #include "ui/core/Control.h"
 #include "ui/core/Events.h"
 
-class QCheckBox;
-
 // A tick box. OnClick is raised on every change of Checked, whether the user made
 // it or the program did; a handler that changes Checked runs again, nested.
 class TCheckBox : public TControl {
@@ -22,7 +20,4 @@ public:
 
 protected:
     const PropertyTable& StoredProperties() const override;
-
-private:
-    QCheckBox* box_;
 };

@@ -7,36 +7,39 @@
 #include "ui/controls/Memo.h"
 #include "ui/controls/Shape.h"
 
+#include <utility>
+
 namespace ControlKinds {
 
 namespace {
 
 template <class T>
-TControl* Make(TComponent* owner)
+TControl* MakeOf(TComponent* owner)
 {
     return new T(owner);
 }
 
-struct Kind {
-    const char* name;
-    ControlMaker make;
-};
+template <class T>
+constexpr std::pair<const char*, Make> KindOf()
+{
+    return { T::Kind, &MakeOf<T> };
+}
 
-constexpr Kind kKinds[] = {
-    { TButton::Kind, Make<TButton> },
-    { TCheckBox::Kind, Make<TCheckBox> },
-    { TLabel::Kind, Make<TLabel> },
-    { TMemo::Kind, Make<TMemo> },
-    { TShape::Kind, Make<TShape> },
+constexpr std::pair<const char*, Make> kKinds[] {
+    KindOf<TButton>(),
+    KindOf<TCheckBox>(),
+    KindOf<TLabel>(),
+    KindOf<TMemo>(),
+    KindOf<TShape>(),
 };
 
 }
 
-ControlMaker Find(const QString& kind)
+Make Find(const QString& kind)
 {
-    for (const Kind& known : kKinds) {
-        if (kind == QLatin1String(known.name))
-            return known.make;
+    for (const auto& [name, make] : kKinds) {
+        if (kind == QLatin1String(name))
+            return make;
     }
     return nullptr;
 }
@@ -44,8 +47,8 @@ ControlMaker Find(const QString& kind)
 QStringList Names()
 {
     QStringList names;
-    for (const Kind& known : kKinds)
-        names << QLatin1String(known.name);
+    for (const auto& kind : kKinds)
+        names << QLatin1String(kind.first);
     return names;
 }
 

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/layout/LayoutReader.h"
-
 #include <QString>
 #include <QStringList>
 
+class TComponent;
+class TControl;
+
 // The kinds of control a stored layout can name: every control class of the library,
-// known to every program whatever headers its window class includes.
+// in one table it owns.
 namespace ControlKinds {
 
-// How to make a control of this kind, or nullptr where the library has no such kind.
-ControlMaker Find(const QString& kind);
-// Every kind's name, in the order of the table.
+using Make = TControl* (*)(TComponent* owner);
+
+// How to make a control of this kind, or nullptr for a kind the library does not have.
+Make Find(const QString& kind);
+// The kinds, in the order of the table.
 QStringList Names();
 
 }

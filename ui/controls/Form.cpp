@@ -5,7 +5,11 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/ControlKinds.h"
 #include "ui/core/ColorOnScreen.h"
+#include "ui/core/Control_p.h"
+#include "ui/core/FieldBinding.h"
+#include "ui/core/HandlerTable.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 #include "ui/layout/LayoutReader.h"
 #include "ui/platform/DesktopEntryName.h"
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 // The top-level widget: gives the outer frame the stored size once the desktop tells
 // its decorations, and presses buttons by their accelerator letters.
@@ -143,14 +148,37 @@ QPoint PlaceOnScreen(const QRect& frame)
 
 }
 
+struct TForm::Private {
+    HandlerTable handlers;
+    std::vector<FieldBinding> fields;
+};
+
 TForm::TForm(TComponent* owner)
-    : TWinControl(owner, new Window(*this))
+    : TWinControl(owner, std::make_unique<TControl::Private>(new Window(*this)))
     , window_(static_cast<Window*>(WidgetOf(*this)))
+    , d(std::make_unique<Private>())
 {
     SetVisible(false);
     SetBounds(0, 0, 320, 240);
     SetFont(TFont {});
     SetColor(clBtnFace);
+}
+
+TForm::~TForm() = default;
+
+void TForm::PublishHandler(const char* name, TNotifyEvent handler)
+{
+    d->handlers.Publish(name, std::move(handler));
+}
+
+void TForm::PublishHandler(const char* name, TMouseEvent handler)
+{
+    d->handlers.Publish(name, std::move(handler));
+}
+
+void TForm::BindField(const char* name, const char* kind, std::function<bool(TComponent*)> bind)
+{
+    d->fields.push_back({ name, kind, std::move(bind) });
 }
 
 QString TForm::Caption() const
@@ -207,7 +235,7 @@ bool TForm::PressAccelerator(const QString& typed)
     const QChar letter = typed.front();
     for (TButton* button : ComponentsOf<TButton>()) {
         if (button->Parent() == this && button->Visible() && button->Enabled()
-            && AcceleratorOf(button->Caption()).toUpper() == letter.toUpper()) {
+            && button->Accelerator().toUpper() == letter.toUpper()) {
             button->Click();
             return true;
         }
@@ -242,7 +270,7 @@ void TForm::LoadLayout(const QString& path)
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 {
-    LayoutReader(form, form.handlers_, form.fields_, file, ControlKinds::Find).Read(data);
+    LayoutReader(form, ControlKinds::Find, form.d->handlers, form.d->fields, file).Read(data);
 }
 
 void TForm::Loaded()

@@ -3,13 +3,12 @@
 
 #include "ui/core/Control.h"
 #include "ui/core/Events.h"
-#include "ui/core/FieldBinding.h"
-#include "ui/core/HandlerTable.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <vector>
+#include <functional>
+#include <memory>
 
 // Binds a field of a window class to the control of the same name in its layout.
 #define FIELD(name) Field(#name, name)
@@ -23,6 +22,7 @@
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
+    ~TForm() override;
 
     // Width less the frame a desktop may draw: up to 4 pixels a side.
     int ContentWidth() const override { return Width() - 2 * 4; }
@@ -40,19 +40,23 @@ public:
     TNotifyEvent OnCreate;
 
 protected:
+    // What a window class tells its layout, in its constructor before LoadLayout: the
+    // handlers its events may name, a notify or a mouse handler of the class...
     template <class C, typename... Args>
     void Publish(const char* name, void (C::*handler)(Args...))
     {
-        handlers_.Publish(name, static_cast<C*>(this), handler);
+        PublishHandler(name, TMethod<Args...>(static_cast<C*>(this), handler));
     }
 
+    // ...and the fields (FIELD(Button1)) that receive the controls of their names,
+    // each of the kind of the field.
     template <class T>
     void Field(const char* name, T*& field)
     {
-        fields_.push_back({ name, T::Kind, [&field](TComponent* control) {
-                               field = dynamic_cast<T*>(control);
-                               return field != nullptr;
-                           } });
+        BindField(name, T::Kind, [&field](TComponent* control) {
+            field = dynamic_cast<T*>(control);
+            return field != nullptr;
+        });
     }
 
     // Reads the layout from a file (usually a resource) and builds the window from it.
@@ -63,14 +67,19 @@ protected:
 
 private:
     class Window;
+    // The handlers and fields published for the layout.
+    struct Private;
     friend void ReadLayout(TForm& form, const QByteArray& data, const QString& file);
 
     // Clicks the button whose accelerator is the one letter typed, if any.
     bool PressAccelerator(const QString& typed);
     void SetTabOrders();
+    void PublishHandler(const char* name, TNotifyEvent handler);
+    void PublishHandler(const char* name, TMouseEvent handler);
+    // bind stores the control in the field; false where the control is not of the kind.
+    void BindField(const char* name, const char* kind, std::function<bool(TComponent*)> bind);
 
     Window* window_;
     TColor color_ { clBtnFace };
-    HandlerTable handlers_;
-    std::vector<FieldBinding> fields_;
+    std::unique_ptr<Private> d;
 };

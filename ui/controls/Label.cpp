@@ -2,7 +2,9 @@
 #include "ui/controls/Label.h"
 
 #include "ui/core/FontOnScreen.h"
+#include "ui/core/Control_p.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
 #include <QFontMetrics>
@@ -11,6 +13,11 @@
 #include <limits>
 
 namespace {
+
+QLabel& LabelOf(const TLabel& label)
+{
+    return *static_cast<QLabel*>(WidgetOf(label));
+}
 
 TAlignment AlignmentOf(const LayoutValue& value)
 {
@@ -21,25 +28,24 @@ TAlignment AlignmentOf(const LayoutValue& value)
 }
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, new QLabel)
-    , label_(static_cast<QLabel*>(WidgetOf(*this)))
+    : TControl(owner, std::make_unique<Private>(new QLabel))
 {
     // A caption is shown as it is, never read as markup.
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelOf(*this).setTextFormat(Qt::PlainText);
+    LabelOf(*this).setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBounds(0, 0, 65, 17);
 }
 
 QString TLabel::Caption() const
 {
-    return label_->text();
+    return LabelOf(*this).text();
 }
 
 void TLabel::SetCaption(const QString& caption)
 {
-    if (label_->text() == caption)
+    if (LabelOf(*this).text() == caption)
         return;
-    label_->setText(caption);
+    LabelOf(*this).setText(caption);
     AdjustBounds();
 }
 
@@ -49,7 +55,7 @@ void TLabel::SetAlignment(TAlignment alignment)
     const Qt::Alignment horizontal = alignment == taCenter ? Qt::AlignHCenter
         : alignment == taRightJustify                      ? Qt::AlignRight
                                                            : Qt::AlignLeft;
-    label_->setAlignment(horizontal | Qt::AlignTop);
+    LabelOf(*this).setAlignment(horizontal | Qt::AlignTop);
 }
 
 int TLabel::TextRoom() const
@@ -64,7 +70,7 @@ void TLabel::AdjustBounds()
     if (Loading())
         return;
     const QFont font = ToQFontWithin(Font(), Caption(), TextRoom());
-    label_->setFont(font);
+    LabelOf(*this).setFont(font);
     const QFontMetrics metrics(font);
     SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());
 }

@@ -3,8 +3,6 @@
 
 #include "ui/core/Control.h"
 
-class QLabel;
-
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // A text that sizes itself to its caption, keeping its left edge. A caption too wide
@@ -29,6 +27,5 @@ private:
     int TextRoom() const;
     void AdjustBounds();
 
-    QLabel* label_;
     TAlignment alignment_ { taLeftJustify };
 };

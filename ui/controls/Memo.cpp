@@ -3,65 +3,95 @@
 
 #include "ui/controls/MemoEdit.h"
 #include "ui/controls/MemoLines.h"
+#include "ui/core/Control_p.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
+#include <QMetaObject>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
-TStrings::TStrings(QPlainTextEdit& edit)
-    : edit_(edit)
-    , changes_(QObject::connect(edit.document(), &QTextDocument::contentsChange,
-          [this](int position, int /*removed*/, int /*added*/) { Changed(position); }))
+#include <vector>
+
+struct TStrings::Private {
+    explicit Private(QPlainTextEdit& edit)
+        : edit(edit)
+        , changes(QObject::connect(edit.document(), &QTextDocument::contentsChange,
+              [this](int position, int /*removed*/, int /*added*/) { Changed(position); }))
+    {
+    }
+    ~Private() { QObject::disconnect(changes); }
+    Private(const Private&) = delete;
+    Private& operator=(const Private&) = delete;
+
+    // A cursor for one change by the program, inside the undo step of this event.
+    QTextCursor ProgramEdit();
+    // The lines of the paragraphs from the one at this position on are read again.
+    void Changed(int position);
+    // Reads the lines of the paragraphs not read since they last changed.
+    void ReadRest();
+
+    QPlainTextEdit& edit;
+    bool inStep { false };
+    QMetaObject::Connection changes;
+    // Every paragraph's lines read so far, from the first paragraph on: a paragraph
+    // holds more than one where it has line separators. The last, if empty, is where a
+    // final line break leaves the text, and starts no line.
+    QStringList read;
+    // Where in read each paragraph read so far starts.
+    std::vector<qsizetype> paragraphStarts;
+};
+
+TStrings::TStrings(TMemo& memo)
+    : d(std::make_unique<Private>(*static_cast<QPlainTextEdit*>(WidgetOf(memo))))
 {
 }
 
-TStrings::~TStrings()
-{
-    QObject::disconnect(changes_);
-}
+TStrings::~TStrings() = default;
 
-void TStrings::Changed(int position)
+void TStrings::Private::Changed(int position)
 {
     // The paragraphs before the one changed are as they were.
-    const QTextDocument* document = edit_.document();
+    const QTextDocument* document = edit.document();
     QTextBlock changed = document->findBlock(position);
     if (!changed.isValid())
         changed = document->lastBlock();
     const auto first = size_t(changed.blockNumber());
-    if (first < paragraphStarts_.size()) {
-        read_.resize(paragraphStarts_[first]);
-        paragraphStarts_.resize(first);
+    if (first < paragraphStarts.size()) {
+        read.resize(paragraphStarts[first]);
+        paragraphStarts.resize(first);
     }
 }
 
-void TStrings::ReadRest() const
+void TStrings::Private::ReadRest()
 {
-    const QTextDocument* document = edit_.document();
-    if (paragraphStarts_.size() == size_t(document->blockCount()))
+    const QTextDocument* document = edit.document();
+    if (paragraphStarts.size() == size_t(document->blockCount()))
         return;
-    for (QTextBlock block = document->findBlockByNumber(int(paragraphStarts_.size())); block.isValid();
+    for (QTextBlock block = document->findBlockByNumber(int(paragraphStarts.size())); block.isValid();
          block = block.next()) {
-        paragraphStarts_.push_back(read_.size());
+        paragraphStarts.push_back(read.size());
         // As the memo's text has them: a line separator breaks the line, a no-break
         // space is a space.
-        read_ += block.text().replace(QChar::Nbsp, u' ').split(QChar::LineSeparator);
+        read += block.text().replace(QChar::Nbsp, u' ').split(QChar::LineSeparator);
     }
 }
 
 int TStrings::Count() const
 {
-    ReadRest();
-    return int(read_.size()) - (read_.constLast().isEmpty() ? 1 : 0);
+    d->ReadRest();
+    return int(d->read.size()) - (d->read.constLast().isEmpty() ? 1 : 0);
 }
 
 QString TStrings::operator[](int index) const
 {
     if (index < 0 || index >= Count())
         return {};
-    return read_.at(index);
+    return d->read.at(index);
 }
 
 QStringList LinesOf(const TStrings& strings)
@@ -73,16 +103,16 @@ QStringList LinesOf(const TStrings& strings)
     return lines;
 }
 
-QTextCursor TStrings::ProgramEdit()
+QTextCursor TStrings::Private::ProgramEdit()
 {
-    QTextCursor cursor(edit_.document());
-    if (inStep_) {
+    QTextCursor cursor(edit.document());
+    if (inStep) {
         cursor.joinPreviousEditBlock();
     } else {
         cursor.beginEditBlock();
-        inStep_ = true;
+        inStep = true;
         // The step ends when the event has been handled and the loop runs again.
-        QTimer::singleShot(0, &edit_, [this] { inStep_ = false; });
+        QTimer::singleShot(0, &edit, [this] { inStep = false; });
     }
     return cursor;
 }
@@ -95,9 +125,9 @@ void TStrings::Clear()
     // lives, in the history and in the document's store of the text it held, which
     // only a new start empties. The text starts anew as it is, line separators and
     // no-break spaces kept, so that the step takes away and gives back the same.
-    if (!inStep_)
-        edit_.document()->setPlainText(edit_.document()->toRawText());
-    QTextCursor cursor = ProgramEdit();
+    if (!d->inStep)
+        d->edit.document()->setPlainText(d->edit.document()->toRawText());
+    QTextCursor cursor = d->ProgramEdit();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.endEditBlock();
@@ -120,9 +150,9 @@ bool EndsLine(const QTextDocument& document)
 
 void TStrings::Add(const QString& line)
 {
-    QTextCursor cursor = ProgramEdit();
+    QTextCursor cursor = d->ProgramEdit();
     cursor.movePosition(QTextCursor::End);
-    if (!EndsLine(*edit_.document()))
+    if (!EndsLine(*d->edit.document()))
         cursor.insertText("\n");
     cursor.insertText(line + '\n');
     cursor.endEditBlock();
@@ -130,12 +160,12 @@ void TStrings::Add(const QString& line)
 
 QString TStrings::Text() const
 {
-    return edit_.toPlainText();
+    return d->edit.toPlainText();
 }
 
 TMemo::TMemo(TComponent* owner)
-    : TControl(owner, new MemoEdit)
-    , Lines(*static_cast<QPlainTextEdit*>(WidgetOf(*this)))
+    : TControl(owner, std::make_unique<Private>(new MemoEdit))
+    , Lines(*this)
 {
     auto* edit = static_cast<QPlainTextEdit*>(WidgetOf(*this));
     edit->setTabChangesFocus(true);

@@ -3,13 +3,10 @@
 
 #include "ui/core/Control.h"
 
-#include <QMetaObject>
-#include <QStringList>
+#include <QString>
 
-#include <vector>
+#include <memory>
 
-class QPlainTextEdit;
-class QTextCursor;
 class TMemo;
 
 // The lines of a memo's text. Every line ends with a line break, so a memo
@@ -30,24 +27,11 @@ public:
 
 private:
     friend class TMemo;
-    explicit TStrings(QPlainTextEdit& edit);
+    explicit TStrings(TMemo& memo);
 
-    // A cursor for one change by the program, inside the undo step of this event.
-    QTextCursor ProgramEdit();
-    // The lines of the paragraphs from the one at this position on are read again.
-    void Changed(int position);
-    // Reads the lines of the paragraphs not read since they last changed.
-    void ReadRest() const;
-
-    QPlainTextEdit& edit_;
-    bool inStep_ { false };
-    QMetaObject::Connection changes_;
-    // Every paragraph's lines read so far, from the first paragraph on: a paragraph
-    // holds more than one where it has line separators. The last, if empty, is where a
-    // final line break leaves the text, and starts no line.
-    mutable QStringList read_;
-    // Where in read_ each paragraph read so far starts.
-    mutable std::vector<qsizetype> paragraphStarts_;
+    // The memo's text and the lines read from it so far.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // An editable multi-line text. Tab moves the focus on instead of typing a tab.

@@ -2,7 +2,9 @@
 #include "ui/controls/Shape.h"
 
 #include "ui/core/ColorOnScreen.h"
+#include "ui/core/Control_p.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
 #include <QAccessible>
@@ -233,7 +235,7 @@ private:
 };
 
 TShape::TShape(TComponent* owner)
-    : TControl(owner, new Canvas(*this))
+    : TControl(owner, std::make_unique<Private>(new Canvas(*this)))
     , Brush([this] {
         WidgetOf(*this)->update();
         QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/core/Component.h"
 
+#include "ui/core/Component_p.h"
 #include "ui/core/StoredProperties.h"
 
 #include <algorithm>
 
+
 TComponent::TComponent(TComponent* owner)
     : owner_(owner)
+    , d(std::make_unique<Private>())
 {
     if (owner_) {
         owner_->components_.push_back(this);
@@ -36,14 +39,14 @@ void TComponent::DestroyComponents()
 // key, and each one's removal would search all the others.
 void TComponent::Index(TComponent* component)
 {
-    if (!component->key_.isEmpty())
-        byName_.insert(component->key_, component);
+    if (!component->d->key.isEmpty())
+        d->byName.insert(component->d->key, component);
 }
 
 void TComponent::Unindex(TComponent* component)
 {
-    if (!component->key_.isEmpty())
-        byName_.remove(component->key_, component);
+    if (!component->d->key.isEmpty())
+        d->byName.remove(component->d->key, component);
 }
 
 void TComponent::SetName(const QString& name)
@@ -51,7 +54,7 @@ void TComponent::SetName(const QString& name)
     if (owner_)
         owner_->Unindex(this);
     name_ = name;
-    key_ = name.toCaseFolded();
+    d->key = name.toCaseFolded();
     if (owner_)
         owner_->Index(this);
 }
@@ -59,21 +62,21 @@ void TComponent::SetName(const QString& name)
 TComponent* TComponent::FindComponent(const QString& name) const
 {
     const QString key = name.toCaseFolded();
-    auto it = byName_.constFind(key);
-    if (it == byName_.cend())
+    auto it = d->byName.constFind(key);
+    if (it == d->byName.cend())
         return nullptr;
     TComponent* found = *it;
     // Of several components of one name, the one made first.
-    if (++it != byName_.cend() && it.key() == key) {
+    if (++it != d->byName.cend() && it.key() == key) {
         found = *std::find_if(components_.begin(), components_.end(),
-            [&](TComponent* c) { return byName_.contains(key, c); });
+            [&](TComponent* c) { return d->byName.contains(key, c); });
     }
     return found;
 }
 
 const PropertyTable& StoredPropertiesOf(const TComponent& component)
 {
-    return component.StoredProperties();
+    return TComponent::Private::StoredProperties(component);
 }
 
 const PropertyTable& TComponent::StoredProperties() const

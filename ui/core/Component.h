@@ -4,9 +4,9 @@
 #include "ui/core/LayoutError.h"
 #include "ui/core/Object.h"
 
-#include <QMultiHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class PropertyTable;
@@ -56,6 +56,10 @@ public:
 
     bool Loading() const { return loading_; }
 
+    // The inside: the index of the owned components by name, and the calls the layout
+    // reader makes (ui/core/Component_p.h); for the library's own parts, not programs.
+    struct Private;
+
 protected:
     void DestroyComponents();
     // The properties a layout may store for this class: each class lists its own and
@@ -65,22 +69,13 @@ protected:
     virtual void Loaded() { loading_ = false; }
 
 private:
-    friend class LayoutReader;
-    friend const PropertyTable& StoredPropertiesOf(const TComponent& component);
-
     void Index(TComponent* component);
     void Unindex(TComponent* component);
 
     TComponent* owner_;
     QString name_;
-    // The name case-folded, as the owner's index holds it.
-    QString key_;
     std::vector<TComponent*> components_;
-    // The owned components by their case-folded names, so that a lookup does not
-    // compare the name with every component's.
-    QMultiHash<QString, TComponent*> byName_;
+    std::unique_ptr<Private> d;
     bool loading_ { false };
 };
 
-// The properties a layout may store for the component: for the reference of stored layouts.
-const PropertyTable& StoredPropertiesOf(const TComponent& component);

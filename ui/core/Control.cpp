@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/core/Control.h"
+#include "ui/core/Control_p.h"
 
 #include "ui/core/ColorOnScreen.h"
 #include "ui/core/FontOnScreen.h"
 #include "ui/core/LayoutValue.h"
+#include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
 #include <QHash>
@@ -28,27 +30,20 @@ int Extent(const LayoutValue& value)
 {
     return value.Int(0, kFar);
 }
-TFont FontOf(const LayoutValue& value)
-{
-    TFont font;
-    font.Read(value);
-    return font;
-}
 
 }
 
-TControl::TControl(TComponent* owner, QWidget* widget)
+TControl::TControl(TComponent* owner, std::unique_ptr<Private> inside)
     : TComponent(owner)
-    , widget_(widget)
-    , tableKey_(widget)
+    , d(std::move(inside))
 {
-    widget_->hide();
-    ControlsByWidget().insert(widget, this);
+    d->widget->hide();
+    ControlsByWidget().insert(d->widget, this);
 }
 
 QWidget* WidgetOf(const TControl& control)
 {
-    return control.widget_;
+    return TControl::Private::Of(control).widget;
 }
 
 TControl* ControlOf(const QWidget* widget)
@@ -61,10 +56,10 @@ TControl::~TControl()
     // The widget goes first, and Qt frees the widgets standing on it at once; taken
     // off it one by one, each would cost Qt a search of all the others. The owned
     // controls then go, their widgets gone or, standing elsewhere, going with them.
-    delete widget_;
+    delete d->widget;
     DestroyComponents();
     // Unless a widget made since at the same place has taken the entry over.
-    const auto entry = ControlsByWidget().constFind(tableKey_);
+    const auto entry = ControlsByWidget().constFind(d->tableKey);
     if (entry != ControlsByWidget().cend() && *entry == this)
         ControlsByWidget().erase(entry);
 }
@@ -83,7 +78,7 @@ void TControl::BoundsChanged()
     // A widget without a parent would be a window, and Qt would give it a window's
     // store to keep its place in; it takes its place once it has a parent.
     if (parent_)
-        widget_->setGeometry(left_, top_, width_, height_);
+        d->widget->setGeometry(left_, top_, width_, height_);
 }
 
 void TControl::SetVisible(bool visible)
@@ -91,7 +86,7 @@ void TControl::SetVisible(bool visible)
     visible_ = visible;
     // Without a parent the widget would turn into a window of its own.
     if (parent_)
-        widget_->setVisible(visible_);
+        d->widget->setVisible(visible_);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -99,7 +94,7 @@ void TControl::SetEnabled(bool enabled)
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    widget_->setEnabled(enabled_);
+    d->widget->setEnabled(enabled_);
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -107,10 +102,10 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ == parent)
         return;
     parent_ = parent;
-    widget_->setParent(parent_ ? parent_->widget_ : nullptr);
+    d->widget->setParent(parent_ ? parent_->d->widget : nullptr);
     BoundsChanged();
     if (parent_)
-        widget_->setVisible(visible_);
+        d->widget->setVisible(visible_);
     FontChanged();
 }
 
@@ -124,13 +119,13 @@ TFont TControl::Font() const
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
-    widget_->setFont(ToQFont(font));
+    d->widget->setFont(ToQFont(font));
     if (font.Color != clWindowText) {
-        QPalette palette = widget_->palette();
+        QPalette palette = d->widget->palette();
         const QColor color = ToQColor(font.Color, palette);
         for (auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
             palette.setColor(role, color);
-        widget_->setPalette(palette);
+        d->widget->setPalette(palette);
     }
     FontChanged();
 }
@@ -157,7 +152,7 @@ const PropertyTable& TControl::StoredProperties() const
             Stored<TControl, &LayoutValue::Bool, &TControl::SetEnabled>("Enabled",
                 { "true or false", nullptr,
                     "Whether the user can use it: a disabled control is greyed and takes no input." }),
-            Stored<TControl, FontOf, &TControl::SetFont>("Font",
+            Stored<TControl, &LayoutValue::Font, &TControl::SetFont>("Font",
                 { "font", R"({"Name": "MS Sans Serif", "Height": -10, "Color": "clWindowText", "Style": []})",
                     "The font its text is drawn in; a control without one takes its window's." }),
         });

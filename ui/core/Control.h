@@ -3,13 +3,11 @@
 
 #include "ui/core/Component.h"
 #include "ui/core/Font.h"
-#include "ui/core/StoredProperties.h"
 
-#include <QPointer>
-
+#include <memory>
 #include <optional>
 
-class QWidget;
+struct StoredProperty;
 class TWinControl;
 
 // A component shown on a window, standing on one Qt widget. Left and Top are
@@ -45,8 +43,13 @@ public:
     std::optional<int> TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
+    // The inside, the Qt widget the control stands on: for the library's own parts
+    // (ui/core/Control_p.h), not for programs.
+    struct Private;
+
 protected:
-    TControl(TComponent* owner, QWidget* widget);
+    // Each kind makes the widget it stands on: std::make_unique<Private>(new QLabel).
+    TControl(TComponent* owner, std::unique_ptr<Private> d);
     const PropertyTable& StoredProperties() const override;
     // TabOrder, for the tables of the controls that take the focus.
     static StoredProperty StoredTabOrder();
@@ -55,11 +58,7 @@ protected:
     virtual void BoundsChanged();
 
 private:
-    friend QWidget* WidgetOf(const TControl& control);
-
-    QPointer<QWidget> widget_;
-    // The widget as the table from widgets to controls holds it, also once Qt has freed it.
-    const QWidget* const tableKey_;
+    std::unique_ptr<Private> d;
     TWinControl* parent_ { nullptr };
     int left_ { 0 };
     int top_ { 0 };

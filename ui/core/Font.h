@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class LayoutValue;
-
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 
 // A font as layouts store it. A negative Height is the height of the characters
@@ -17,6 +15,5 @@ struct TFont {
     TColor Color { clWindowText };
     int Style { 0 };
 
-    void Read(const LayoutValue& stored);
     bool operator==(const TFont&) const = default;
 };

@@ -14,10 +14,11 @@ class HandlerTable {
 public:
     using Handler = std::variant<TNotifyEvent, TMouseEvent>;
 
+    void Publish(const QString& name, Handler handler) { handlers_[name] = std::move(handler); }
     template <class C, typename... Args>
     void Publish(const QString& name, C* object, void (C::*handler)(Args...))
     {
-        handlers_[name] = TMethod<Args...>(object, handler);
+        Publish(name, TMethod<Args...>(object, handler));
     }
 
     // The handler published under this name, or nullptr.

@@ -121,3 +121,32 @@ TMouseEvent LayoutValue::MouseEvent() const
 {
     return HandlerOf<TMouseEvent>("does not take a mouse press");
 }
+
+TFont LayoutValue::Font() const
+{
+    TFont font;
+    ForEachMember([&font](const QString& key, const LayoutValue& value) {
+        if (key == "Name")
+            font.Name = value.String();
+        else if (key == "Height")
+            font.Height = value.Int(-1000, 1000);
+        else if (key == "Color")
+            font.Color = value.Color();
+        // Qt's fonts cover all of Unicode, so a character set chooses nothing here;
+        // only the names layouts use are taken.
+        else if (key == "Charset")
+            value.Enum<int>({ { "DEFAULT_CHARSET", 1 }, { "ANSI_CHARSET", 0 } });
+        else if (key == "Style") {
+            font.Style = 0;
+            for (const QString& name : value.Strings()) {
+                if (name == "fsBold") font.Style |= fsBold;
+                else if (name == "fsItalic") font.Style |= fsItalic;
+                else if (name == "fsUnderline") font.Style |= fsUnderline;
+                else if (name == "fsStrikeOut") font.Style |= fsStrikeOut;
+                else value.Fail("unknown font style '" + name + "'");
+            }
+        } else
+            value.Fail("TFont has no property '" + key + "'");
+    });
+    return font;
+}

@@ -3,6 +3,7 @@
 
 #include "ui/core/Color.h"
 #include "ui/core/Events.h"
+#include "ui/core/Font.h"
 #include "ui/core/HandlerTable.h"
 
 #include <QJsonValue>
@@ -29,6 +30,8 @@ public:
     TColor Color() const;
     TNotifyEvent NotifyEvent() const;
     TMouseEvent MouseEvent() const;
+    // A font, stored as an object of its members: {"Name": "Arial", "Height": -12, ...}.
+    TFont Font() const;
 
     // An enumeration stored by its name, e.g. "stCircle".
     template <typename E>

@@ -93,3 +93,6 @@ private:
     const PropertyTable* base_;
     std::vector<StoredProperty> own_;
 };
+
+// The properties a layout may store for the component: for the reference of stored layouts.
+const PropertyTable& StoredPropertiesOf(const TComponent& component);

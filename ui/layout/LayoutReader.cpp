@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/layout/LayoutReader.h"
 
+#include "ui/core/Component_p.h"
 #include "ui/core/Control.h"
 #include "ui/core/LayoutError.h"
 #include "ui/core/LayoutValue.h"
@@ -39,13 +40,13 @@ bool IsIdentifier(const QString& name)
 
 }
 
-LayoutReader::LayoutReader(TWinControl& window, const HandlerTable& handlers,
-    const std::vector<FieldBinding>& fields, QString file, KindFinder kinds)
+LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
+    const std::vector<FieldBinding>& fields, QString file)
     : window_(window)
+    , kinds_(kinds)
     , handlers_(handlers)
     , fields_(fields)
     , file_(std::move(file))
-    , kinds_(kinds)
 {
 }
 
@@ -64,7 +65,7 @@ void LayoutReader::Read(const QByteArray& data)
         Fail("top level", "the window must be a JSON object");
     const QJsonObject root = document.object();
 
-    window_.loading_ = true;
+    TComponent::Private::StartLoading(window_);
     const QJsonValue name = root.value("name");
     if (!name.isString() || !IsIdentifier(name.toString()))
         Fail("top level", "the window needs a \"name\" that is an identifier");
@@ -83,8 +84,8 @@ void LayoutReader::Read(const QByteArray& data)
 
     BindFields();
     for (int i = 0; i < window_.ComponentCount(); ++i)
-        window_.Components(i)->Loaded();
-    window_.Loaded();
+        TComponent::Private::Loaded(*window_.Components(i));
+    TComponent::Private::Loaded(window_);
 }
 
 void LayoutReader::ReadControl(const QJsonObject& stored, qsizetype index)
@@ -99,12 +100,12 @@ void LayoutReader::ReadControl(const QJsonObject& stored, qsizetype index)
     const QJsonValue kind = stored.value("kind");
     if (!kind.isString())
         Fail(controlName, "a control needs a \"kind\"");
-    const ControlMaker make = kinds_(kind.toString());
+    const MakeControl make = kinds_(kind.toString());
     if (!make)
         Fail(controlName, "unknown kind '" + kind.toString() + "'");
 
     TControl* control = make(&window_);
-    control->loading_ = true;
+    TComponent::Private::StartLoading(*control);
     control->SetName(controlName);
     control->SetParent(&window_);
     ReadProperties(*control, stored, controlName, { u"name", u"kind" });
@@ -118,7 +119,7 @@ void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stor
         if (std::find(skip.begin(), skip.end(), key) != skip.end())
             continue;
         const LayoutValue value(it.value(), file_, place, key, handlers_);
-        const StoredProperty* property = component.StoredProperties().Find(key);
+        const StoredProperty* property = TComponent::Private::StoredProperties(component).Find(key);
         if (!property)
             value.Fail(component.ClassName() + " has no property '" + key + "'");
         property->store(component, value);

@@ -17,10 +17,9 @@ class TControl;
 class TForm;
 class TWinControl;
 
-// Makes a control of one kind, owned by the window.
-using ControlMaker = TControl* (*)(TComponent* owner);
-// How to make a control of the kind a layout names, or nullptr for a kind there is not.
-using KindFinder = ControlMaker (*)(const QString& kind);
+// How to make a control of a kind a layout names; nullptr for a kind there is not.
+using MakeControl = TControl* (*)(TComponent* owner);
+using FindKind = MakeControl (*)(const QString& kind);
 
 // Builds a window from its stored layout, a JSON object:
 //   { "name": "Form1", <window properties>, "controls": [ { "name": "Button1",
@@ -30,8 +29,8 @@ using KindFinder = ControlMaker (*)(const QString& kind);
 // ELayoutError with one line naming the file and the place.
 class LayoutReader {
 public:
-    LayoutReader(TWinControl& window, const HandlerTable& handlers, const std::vector<FieldBinding>& fields,
-        QString file, KindFinder kinds);
+    LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
+        const std::vector<FieldBinding>& fields, QString file);
     void Read(const QByteArray& data);
 
 private:
@@ -42,10 +41,10 @@ private:
     [[noreturn]] void Fail(const QString& place, const QString& message) const;
 
     TWinControl& window_;
+    FindKind kinds_;
     const HandlerTable& handlers_;
     const std::vector<FieldBinding>& fields_;
     QString file_;
-    KindFinder kinds_;
 };
 
 // Builds a window from layout data; file names it in messages. Windows load their own

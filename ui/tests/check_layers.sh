@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # check_layers.sh [UI PUBLIC]: the library's parts (its folders) include one another in
 # one direction only, each include naming the part it reaches into ("ui/core/Font.h"),
-# and so do its classes (a class is its header and source together). Fails, naming the
-# loop, where one leads back to itself. Also fails where a program (its window class,
+# and so do its classes (a class is its header, its private header Name_p.h and its
+# source together). Fails, naming the loop, where one leads back to itself. Also fails where a program (its window class,
 # its main, the shared start-up, the example programs) includes a header of the library
 # that PUBLIC, the folder of what programs may include, lacks, or where one of those
-# headers includes one that is not among them.
+# headers includes one that is not among them, or names a Qt class beyond the library's
+# vocabulary (doc/tree.md): the Qt values its functions take and give.
 set -euo pipefail
 ui=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 public=${2:+$(cd "$2" && pwd)}
@@ -49,7 +50,9 @@ for part in $parts; do
     for file in "$part"/*.h "$part"/*.cpp; do
         [ -e "$file" ] || continue
         class=$(basename "${file%.*}")
+        class=${class%_p}
         sed -n 's|^#include "ui/[a-z]*/\([^"]*\)\.h"$|\1|p' "$file" | while read -r used; do
+            used=${used%_p}
             [ "$used" = "$class" ] || echo "$class $used"
         done
     done
@@ -62,6 +65,29 @@ if grep -Hn '#include <Q' ../*/Form1.h ../*/Form1.cpp; then
     status=1
 fi
 [ -n "$public" ] || exit $status
+
+# The public headers name the library's classes, and of Qt only the values a program
+# hands them and gets back; what a control is made of stays in its private part.
+vocabulary='QString QChar QByteArray QFlags'
+# Nor do they name how layouts are read; what a window class tells its layout is
+# Publish and FIELD, and each class's table of stored properties only a declared name.
+machinery='LayoutReader LayoutValue HandlerTable FieldBinding ControlKinds StoredPropertiesOf'
+for file in "$public"/ui/*/*.h; do
+    header=${file#"$public"/ui/}
+    for name in $machinery; do
+        if sed 's|//.*||' "$file" | grep -qw "$name"; then
+            echo "ui/$header names $name, of the layout reader's inside" >&2
+            status=1
+        fi
+    done
+    for name in $(sed 's|//.*||' "$file" | grep -o '\bQ[A-Z][A-Za-z]*\b' | sort -u); do
+        case " $vocabulary " in
+            *" $name "*) ;;
+            *) echo "ui/$header names $name, a Qt class outside the library's vocabulary ($vocabulary)" >&2
+               status=1 ;;
+        esac
+    done
+done
 for file in ../*/Form1.h ../*/Form1.cpp ../*/main.cpp ../common/*.h ../examples/*/*.h ../examples/*/*.cpp \
     "$public"/ui/*/*.h; do
     [ -e "$file" ] || continue
