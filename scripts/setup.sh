@@ -37,8 +37,9 @@ if { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; } || [[ "${QT_QPA_P
     packages+=(qt6-wayland)
 fi
 # The package's build: dpkg-buildpackage wants build-essential, debhelper builds it,
-# git archive makes its tarball, and its headless tests need GoogleTest.
-package=(build-essential dpkg-dev debhelper git libgtest-dev)
+# git archive makes its tarball, and its headless tests need GoogleTest. Qt's private
+# headers are among its build dependencies on every release (see debian/control).
+package=(build-essential dpkg-dev debhelper git libgtest-dev qt6-base-private-dev)
 case $scope in
     package) packages+=("${package[@]}") ;;
     # The suites' servers and tools (xvfb-run needs xauth), and the package test's.

@@ -42,6 +42,12 @@ for first in "$work"/one/*.deb; do
 done
 deb=$(ls "$work"/one/kleine-programme_*.deb)
 dev=$(ls "$work"/one/libdesktopui-dev_*.deb)
+# Installable on the release they were built on: apt finds every dependency, with its
+# version, among what this machine has or its archive offers.
+for package in "$deb" "$dev"; do
+    apt-get -s -q install "$package" >"$work/apt" 2>&1 \
+        || { echo "$(basename "$package") cannot be installed here:"; grep -E 'Depends|^E:' "$work/apt"; exit 1; }
+done
 field() { dpkg-deb -f "$deb" "$1"; }
 field Suggests | grep -qw qt6-wayland || { echo "the package does not suggest qt6-wayland"; exit 1; }
 field Recommends | grep -qw qt6-translations-l10n || { echo "the package does not recommend qt6-translations-l10n"; exit 1; }
