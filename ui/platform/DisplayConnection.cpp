@@ -178,6 +178,11 @@ bool DisplayConnection::XServerEndedAConnection(const QByteArray& display)
     return false;
 }
 
+QByteArray DisplayConnection::XSocketPathOf(const QByteArray& display)
+{
+    return XSocketPath(display);
+}
+
 int DisplayConnection::SocketRefusal(const QByteArray& path)
 {
     sockaddr_un address;

@@ -41,6 +41,9 @@ public:
     // server has ended. While Qt's platform is still being made, Qt hands out no
     // connection to ask; the socket it reads from tells.
     static bool XServerEndedAConnection(const QByteArray& display);
+    // The path of a local X display's socket ("/tmp/.X11-unix/X1"), or empty for another
+    // display.
+    static QByteArray XSocketPathOf(const QByteArray& display);
 
     // Why a connection to the Unix socket at this path fails (an errno), or 0 where it
     // connects.

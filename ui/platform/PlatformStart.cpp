@@ -7,6 +7,7 @@
 #include "ui/platform/PlatformPlugins.h"
 #include "ui/platform/ProgramEnd.h"
 #include "ui/platform/StartFailure.h"
+#include "ui/platform/XLossGuard.h"
 
 #include <QGuiApplication>
 
@@ -35,6 +36,10 @@ PlatformStart::PlatformStart(QString programName, DisplayEnvironment environment
 {
     const std::lock_guard lock(lock_);
     current_ = this;
+    // Before the capture: the guard keeps the real error output to say its line on.
+    if (MayBeX())
+        xLossGuard_ = std::make_unique<XLossGuard>(DisplayConnection::XSocketPathOf(environment_.x),
+            (LostLine("xcb") + '\n').toLocal8Bit());
     capture_ = std::make_unique<ErrorCapture>();
     qInstallMessageHandler(Receive);
     static const bool exitWatched = std::atexit(ExitWhileStarting) == 0;
@@ -48,6 +53,7 @@ PlatformStart::~PlatformStart()
         // Left without a connection (an exception): nothing said is lost.
         PassOn(capture_->End());
     }
+    xLossGuard_.reset();
     qInstallMessageHandler(nullptr);
     current_ = nullptr;
 }
@@ -57,6 +63,7 @@ void PlatformStart::Connected()
     const std::lock_guard lock(lock_);
     const QByteArray output = capture_->End();
     starting_ = false;
+    xLossGuard_.reset();
     // A platform can start without a screen to show a window on (linuxfb without a
     // frame buffer); Qt would abort at the first window.
     if (QGuiApplication::screens().isEmpty())
@@ -102,9 +109,14 @@ void PlatformStart::ExitWhileStarting()
     PassOn(start->capture_->End());
 }
 
+bool PlatformStart::MayBeX() const
+{
+    return !environment_.x.isEmpty() && (environment_.platform.isEmpty() || environment_.platform.startsWith("xcb"));
+}
+
 void PlatformStart::NoteAnEndedXConnection()
 {
-    if (!xEnded_ && !environment_.x.isEmpty() && (environment_.platform.isEmpty() || environment_.platform.startsWith("xcb")))
+    if (!xEnded_ && MayBeX())
         xEnded_ = DisplayConnection::XServerEndedAConnection(environment_.x);
 }
 

@@ -14,6 +14,7 @@
 
 class DisplayConnection;
 class ErrorCapture;
+class XLossGuard;
 
 // The program's start on a display, and Qt's messages for the whole run; the
 // application owns one. While Qt connects, what Qt and the libraries under it say is
@@ -51,6 +52,9 @@ private:
     // Qt, or Xlib under it, ends the program with exit() while Qt connects: where the X
     // server ended the connection, Xlib does so without a word a user would see.
     static void ExitWhileStarting();
+    // Whether Qt may connect to an X display: one is named, and the platform is Qt's
+    // choice or X.
+    bool MayBeX() const;
     // Notes, while Qt makes its platform, whether the X server ended Qt's connection.
     void NoteAnEndedXConnection();
     QString LostLine(const QString& platform) const;
@@ -79,6 +83,7 @@ private:
     bool xEnded_ { false };
     QList<HeldMessage> held_;
     // The error output while Qt connects.
+    std::unique_ptr<XLossGuard> xLossGuard_;
     std::unique_ptr<ErrorCapture> capture_;
     std::unique_ptr<DisplayConnection> connection_;
 };
