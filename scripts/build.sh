@@ -23,8 +23,11 @@ if [ ! -f "$build/build.ninja" ] || { [ "$testing" = ON ] && { [ "$configured" !
     [ "$configured" = ON ] && testing=ON
     echo "Configuring build/ (CMake; its lines in build/configure.log)"
     mkdir -p "$build"
+    # A build with the tests has every suite or fails: ./test runs them all.
+    suites=()
+    [ "$testing" = ON ] && suites=(-DREQUIRE_ALL_SUITES=ON)
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing \
-        -DREQUIRE_ALL_SUITES=$testing >"$build/configure.log" \
+        "${suites[@]}" >"$build/configure.log" \
         || { echo "CMake could not configure build/; see build/configure.log" >&2; exit 1; }
 fi
 export NINJA_STATUS=${NINJA_STATUS:-"[%f/%t %es] "}
