@@ -26,6 +26,18 @@
 
 namespace {
 
+// The compositor interface Qt bound while it connected, or nullptr.
+void* QtsWaylandCompositor()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? static_cast<void*>(wayland->compositor()) : nullptr;
+#else
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? native->nativeResourceForIntegration("compositor") : nullptr;
+#endif
+}
+
 wl_display* QtsWaylandDisplay()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
@@ -176,6 +188,11 @@ bool DisplayConnection::XServerEndedAConnection(const QByteArray& display)
             return true;
     }
     return false;
+}
+
+bool DisplayConnection::WaylandWithoutCompositor()
+{
+    return qGuiApp && QGuiApplication::platformName().startsWith("wayland") && !QtsWaylandCompositor();
 }
 
 QByteArray DisplayConnection::XSocketPathOf(const QByteArray& display)

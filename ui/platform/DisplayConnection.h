@@ -41,6 +41,10 @@ public:
     // server has ended. While Qt's platform is still being made, Qt hands out no
     // connection to ask; the socket it reads from tells.
     static bool XServerEndedAConnection(const QByteArray& display);
+    // Whether Qt runs on a Wayland socket whose other end announced no compositor: a
+    // socket of something else (an X server's), where Qt would fail at the first window.
+    static bool WaylandWithoutCompositor();
+
     // The path of a local X display's socket ("/tmp/.X11-unix/X1"), or empty for another
     // display.
     static QByteArray XSocketPathOf(const QByteArray& display);

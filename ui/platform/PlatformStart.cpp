@@ -65,8 +65,10 @@ void PlatformStart::Connected()
     starting_ = false;
     xLossGuard_.reset();
     // A platform can start without a screen to show a window on (linuxfb without a
-    // frame buffer); Qt would abort at the first window.
-    if (QGuiApplication::screens().isEmpty())
+    // frame buffer), or Qt's Wayland platform on a socket that no compositor answers
+    // (whether the other end has hung up by then or not); Qt would abort, or crash, at
+    // the first window.
+    if (QGuiApplication::screens().isEmpty() || DisplayConnection::WaylandWithoutCompositor())
         EndProgram(FailureLine(QtSaid(), {}, output, true), 2);
     const QList<HeldMessage> said = std::exchange(held_, {});
     connection_->Remember();
