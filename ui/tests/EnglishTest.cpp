@@ -6,7 +6,6 @@
 #include "GuiTest.h"
 
 #include <QAccessible>
-#include <QAction>
 
 #include <utility>
 
@@ -50,17 +49,7 @@ TEST_F(InEnglish, AScreenReaderHearsTheFillsInEnglish)
 
 TEST_F(InEnglish, TheMemosMenuIsQtsOwnKeysIncluded)
 {
-    QStringList entries, keys;
-    form.ReadContextMenu([&](QMenu& menu) {
-        for (const QAction* action : menu.actions()) {
-            if (action->isSeparator())
-                continue;
-            const QStringList parts = action->text().split('\t');
-            entries << QString(parts[0]).remove('&');
-            if (parts.size() > 1)
-                keys << parts[1];
-        }
-    });
+    const auto [entries, keys] = form.ContextMenuTexts();
     EXPECT_EQ(entries, QStringList({ "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All" }));
     ASSERT_FALSE(keys.isEmpty());
     for (const QString& key : keys)

@@ -3,6 +3,7 @@
 
 #include "GuiTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -37,6 +38,22 @@ void TEveryKindWindow::CheckBox1Click(TObject* Sender)
 void TEveryKindWindow::Shape1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     presses.push_back({ Sender, Button, Shift, X, Y });
+}
+
+TEveryKindWindow::MenuTexts TEveryKindWindow::ContextMenuTexts()
+{
+    MenuTexts texts;
+    ReadContextMenu([&](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            const QStringList parts = action->text().split('\t');
+            texts.entries << QString(parts[0]).remove('&');
+            if (parts.size() > 1)
+                texts.keys << parts[1];
+        }
+    });
+    return texts;
 }
 
 void TEveryKindWindow::ReadContextMenu(const std::function<void(QMenu&)>& read)

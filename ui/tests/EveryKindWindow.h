@@ -9,6 +9,7 @@
 #include "ui/controls/Shape.h"
 
 #include <QMenu>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     // Opens the memo's context menu with the right mouse button and hands it to `read`
     // before closing it; the menu runs a loop of its own while it is open.
     void ReadContextMenu(const std::function<void(QMenu&)>& read);
+    // The memo's context menu as a user reads it: each entry without its "&", and the
+    // keys shown beside those that have one ("&Rückgängig\tStrg+Z").
+    struct MenuTexts {
+        QStringList entries;
+        QStringList keys;
+    };
+    MenuTexts ContextMenuTexts();
 
     void Button1Click(TObject* Sender);
     void CheckBox1Click(TObject* Sender);

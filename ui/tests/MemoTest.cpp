@@ -5,7 +5,6 @@
 #include "EveryKindWindow.h"
 #include "GuiTest.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -219,18 +218,7 @@ TEST_F(Memo, OneUndoTakesBackTheLastOfManyListings)
 // The memo's context menu speaks German, keys included, as the rest of the programs do.
 TEST_F(Memo, TheContextMenuIsGerman)
 {
-    QStringList entries, keys;
-    form->ReadContextMenu([&](QMenu& menu) {
-        for (const QAction* action : menu.actions()) {
-            if (action->isSeparator())
-                continue;
-            // "&Rückgängig\tStrg+Z": the entry, then its key as the menu shows it.
-            const QStringList parts = action->text().split('\t');
-            entries << QString(parts[0]).remove('&');
-            if (parts.size() > 1)
-                keys << parts[1];
-        }
-    });
+    const auto [entries, keys] = form->ContextMenuTexts();
     EXPECT_EQ(entries, QStringList({ "Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
                            "Alles auswählen" }));
     ASSERT_FALSE(keys.isEmpty());
