@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/DisplayConnection.h"
 
+#include "ui/platform/HungUpSocket.h"
 #include "ui/platform/LoadedFunction.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <poll.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -81,30 +80,6 @@ socklen_t SocketAddress(const QByteArray& path, bool abstract, sockaddr_un& addr
     return abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size()) : socklen_t(sizeof address);
 }
 
-// Whether the peer of the socket at this descriptor listens at this path.
-bool ConnectedTo(int fd, const QByteArray& path)
-{
-    struct stat status {};
-    if (fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode))
-        return false;
-    sockaddr_un peer {};
-    socklen_t size = sizeof peer;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sun_family != AF_UNIX)
-        return false;
-    const qsizetype length = qsizetype(size) - qsizetype(offsetof(sockaddr_un, sun_path));
-    if (length <= 0)
-        return false;
-    const QByteArray name = peer.sun_path[0] == '\0' ? QByteArray(peer.sun_path + 1, length - 1)
-                                                     : QByteArray(peer.sun_path, qstrnlen(peer.sun_path, size_t(length)));
-    return name == path;
-}
-
-// Whether the other end of the socket at this descriptor has gone.
-bool HungUp(int fd)
-{
-    pollfd watched { fd, POLLRDHUP, 0 };
-    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR));
-}
 
 }
 
@@ -178,16 +153,7 @@ bool DisplayConnection::XServerListens(const QByteArray& display)
 bool DisplayConnection::XServerEndedAConnection(const QByteArray& display)
 {
     const QByteArray path = XSocketPath(display);
-    if (path.isEmpty())
-        return false;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        bool number = false;
-        const int fd = QString::fromStdString(entry.path().filename().string()).toInt(&number);
-        if (number && ConnectedTo(fd, path) && HungUp(fd))
-            return true;
-    }
-    return false;
+    return !path.isEmpty() && HoldsAHungUpSocketTo(path.constData(), size_t(path.size()), DescriptorLimit());
 }
 
 bool DisplayConnection::WaylandWithoutCompositor()

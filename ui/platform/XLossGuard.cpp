@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/XLossGuard.h"
 
+#include "ui/platform/HungUpSocket.h"
+
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -23,42 +21,13 @@ char lostLine[512];
 size_t lostLineLength = 0;
 // The real error output, as the start-up's capture may hold fd 2 meanwhile.
 int errorOutput = -1;
+int descriptorLimit = 0;
 const int kCrashes[] = { SIGSEGV, SIGBUS };
 struct sigaction previous[std::size(kCrashes)];
 
-// Whether this process holds a socket to the display that the server has hung up.
-bool DisplaySocketHungUp()
-{
-    for (int fd = 0; fd < 1024; ++fd) {
-        struct stat status {};
-        if (fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode))
-            continue;
-        sockaddr_un peer {};
-        socklen_t size = sizeof peer;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sun_family != AF_UNIX
-            || size <= offsetof(sockaddr_un, sun_path))
-            continue;
-        const char* name = peer.sun_path;
-        size_t length = size - offsetof(sockaddr_un, sun_path);
-        // An abstract address starts with a zero byte; a path ends with one.
-        if (name[0] == '\0') {
-            ++name;
-            --length;
-        } else {
-            length = strnlen(name, length);
-        }
-        if (length != socketPathLength || std::memcmp(name, socketPath, length) != 0)
-            continue;
-        pollfd watched { fd, POLLRDHUP, 0 };
-        if (poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)))
-            return true;
-    }
-    return false;
-}
-
 void OnCrash(int signal)
 {
-    if (DisplaySocketHungUp()) {
+    if (HoldsAHungUpSocketTo(socketPath, socketPathLength, descriptorLimit)) {
         [[maybe_unused]] const ssize_t written = write(errorOutput, lostLine, lostLineLength);
         _exit(2);
     }
@@ -81,6 +50,7 @@ XLossGuard::XLossGuard(const QByteArray& path, const QByteArray& line)
     std::memcpy(lostLine, line.constData(), size_t(line.size()));
     lostLineLength = size_t(line.size());
     errorOutput = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    descriptorLimit = DescriptorLimit();
     struct sigaction action {};
     action.sa_handler = OnCrash;
     sigemptyset(&action.sa_mask);
