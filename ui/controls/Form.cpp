@@ -273,6 +273,14 @@ void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
     LayoutReader(form, ControlKinds::Find, form.d->handlers, form.d->fields, file).Read(data);
 }
 
+void ReadLayoutAlone(TForm& form, const QByteArray& data, const QString& file)
+{
+    HandlerTable everyName;
+    everyName.TakeEveryName();
+    const std::vector<FieldBinding> none;
+    LayoutReader(form, ControlKinds::Find, everyName, none, file, LayoutReader::Fields::Unbound).Read(data);
+}
+
 void TForm::Loaded()
 {
     TWinControl::Loaded();

@@ -28,6 +28,12 @@ public:
         return it == handlers_.end() ? nullptr : &it->second;
     }
 
+    // For a layout read without its program (a preview): a name published nowhere then
+    // stands for a handler that does nothing, of whatever type the event asks for.
+    void TakeEveryName() { takesEveryName_ = true; }
+    bool TakesEveryName() const { return takesEveryName_; }
+
 private:
     std::map<QString, Handler> handlers_;
+    bool takesEveryName_ { false };
 };

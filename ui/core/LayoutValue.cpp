@@ -105,6 +105,8 @@ Event LayoutValue::HandlerOf(const char* mismatch) const
 {
     const QString name = String();
     const HandlerTable::Handler* handler = handlers_->Find(name);
+    if (!handler && handlers_->TakesEveryName())
+        return Event {};
     if (!handler)
         Fail("unknown handler '" + name + "'");
     if (auto* event = std::get_if<Event>(handler))

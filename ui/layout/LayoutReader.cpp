@@ -41,12 +41,13 @@ bool IsIdentifier(const QString& name)
 }
 
 LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-    const std::vector<FieldBinding>& fields, QString file)
+    const std::vector<FieldBinding>& fields, QString file, Fields check)
     : window_(window)
     , kinds_(kinds)
     , handlers_(handlers)
     , fields_(fields)
     , file_(std::move(file))
+    , check_(check)
 {
 }
 
@@ -82,7 +83,8 @@ void LayoutReader::Read(const QByteArray& data)
         ReadControl(list[i].toObject(), i);
     }
 
-    BindFields();
+    if (check_ == Fields::Bound)
+        BindFields();
     for (int i = 0; i < window_.ComponentCount(); ++i)
         TComponent::Private::Loaded(*window_.Components(i));
     TComponent::Private::Loaded(window_);

@@ -29,8 +29,12 @@ using FindKind = MakeControl (*)(const QString& kind);
 // ELayoutError with one line naming the file and the place.
 class LayoutReader {
 public:
+    // Whether the controls and the window class's fields must match one for one, as in
+    // a program, or stay unbound, for a layout read without its window class.
+    enum class Fields { Bound, Unbound };
+
     LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-        const std::vector<FieldBinding>& fields, QString file);
+        const std::vector<FieldBinding>& fields, QString file, Fields check = Fields::Bound);
     void Read(const QByteArray& data);
 
 private:
@@ -45,8 +49,13 @@ private:
     const HandlerTable& handlers_;
     const std::vector<FieldBinding>& fields_;
     QString file_;
+    Fields check_;
 };
 
 // Builds a window from layout data; file names it in messages. Windows load their own
 // layout; this is for tests that build a window from layouts of their own.
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file);
+// Builds a window from layout data without its window class, as a preview of the layout
+// does: every handler name stands for one that does nothing, and no control needs a
+// field. Everything else is checked as for a program, with the same messages.
+void ReadLayoutAlone(TForm& form, const QByteArray& data, const QString& file);

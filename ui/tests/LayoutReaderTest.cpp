@@ -193,6 +193,29 @@ Red",)"),
             "test.json: Shape1: is a TLabel, but the window's field is a TShape" }),
     [](const testing::TestParamInfo<BadLayout>& info) { return info.param.name; });
 
+// Read without its window class, as a preview reads it: handlers published nowhere,
+// or of either signature, and controls without fields are taken; the rest is checked
+// as for a program.
+TEST(LayoutReader, ALayoutReadAloneTakesAnyHandlerAndNeedsNoFields)
+{
+    TForm form(nullptr);
+    ReadLayoutAlone(form, Layout(R"("OnCreate": "FormShow",)", R"(, "OnClick": "Shape1MouseDown")",
+        R"(, {"name": "Button2", "kind": "TButton", "OnClick": "Nowhere"})"), "alone.json");
+    ASSERT_EQ(form.ComponentCount(), 3);
+    auto* button = dynamic_cast<TButton*>(form.FindComponent("Button2"));
+    ASSERT_NE(button, nullptr);
+    gui::Show(form);
+    gui::Click(*button);
+
+    TForm broken(nullptr);
+    try {
+        ReadLayoutAlone(broken, Layout("", R"(, "Checked": true)"), "alone.json");
+        FAIL() << "the layout was accepted";
+    } catch (const ELayoutError& error) {
+        EXPECT_STREQ(error.what(), "alone.json: Button1.Checked: TButton has no property 'Checked'");
+    }
+}
+
 TEST(LayoutReader, AMissingLayoutFileIsReportedByName)
 {
     class TMissing : public TForm {
