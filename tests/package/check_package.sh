@@ -105,12 +105,17 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mul
 for file in usr/include/desktopui/ui/controls/Form.h usr/include/desktopui/common/Startup.h \
     usr/lib/$multiarch/libdesktopui.a usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfig.cmake \
     usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfigVersion.cmake usr/libexec/desktopui/draw_window_icon \
+    usr/bin/desktopui-preview usr/share/man/man1/desktopui-preview.1.gz \
     usr/share/doc/libdesktopui-dev/copyright usr/share/doc/libdesktopui-dev/examples/ampel/CMakeLists.txt; do
     test -s "$root/$file" || { echo "the development package lacks /$file"; exit 1; }
 done
 # The library's inside is not installed.
 if [ -e "$root/usr/include/desktopui/ui/core/WidgetOf.h" ]; then echo "a private header is installed"; exit 1; fi
-if dpkg-deb -c "$dev" | grep -q ' \./usr/bin/'; then echo "the development package holds programs"; exit 1; fi
+# Of commands, the layout preview alone; the programs are the other package's.
+if dpkg-deb -c "$dev" | grep ' \./usr/bin/.' | grep -qv ' \./usr/bin/desktopui-preview$'; then
+    echo "the development package holds programs"; exit 1
+fi
+if dpkg-deb -c "$deb" | grep -q 'desktopui-preview'; then echo "the programs' package holds the layout preview"; exit 1; fi
 test -s "$root/usr/share/doc/kleine-programme/copyright" || { echo "missing copyright file"; exit 1; }
 for program in $programs; do
     id=$domain.$program
