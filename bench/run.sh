@@ -3,7 +3,8 @@
 # Start-up, memory and press-to-pixel figures of the four programs next to their
 # plain-Qt floor, on a private Xvfb; then, on Qt's offscreen platform, the memo's
 # appends, reads and heap over many presses, and the closing of windows of 10,000 and
-# 100,000 controls, each beside plain Qt: ./bench/run.sh [ROUNDS]
+# 100,000 controls, each beside plain Qt; then the layout preview's time from a save to
+# the redrawn window, on Xvfb: ./bench/run.sh [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -11,3 +12,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/build/bench/bench_probe" "${1:-21}" "$root/build" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 "$root/build/bench/bench_memo_cost" 100000 20000 2> >(grep -v XDG_RUNTIME_DIR >&2)
 "$root/build/bench/bench_close_cost" 10000 100000
+"$root/build/bench/bench_preview_redraw" "${1:-21}" "$root/build" 2> >(grep -v XDG_RUNTIME_DIR >&2)

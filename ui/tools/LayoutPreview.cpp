@@ -19,8 +19,8 @@
 
 namespace {
 
-// Long enough for an editor's steps of one save to come together, short beside a
-// person's look at the window.
+// How long a file that does not read is given to change again before its fault shows:
+// long enough for the steps of one editor's save, short beside a person's look.
 constexpr int kSettleMs = 20;
 
 void Say(std::FILE* stream, const QString& text)
@@ -102,9 +102,9 @@ LayoutPreview::LayoutPreview(QString path)
 {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, &LayoutPreview::Read);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &LayoutPreview::Settle);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LayoutPreview::Settle);
+    connect(&settle_, &QTimer::timeout, this, [this] { Read(true); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Read(false); });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { Read(false); });
 }
 
 LayoutPreview::~LayoutPreview() = default;
@@ -114,12 +114,7 @@ void LayoutPreview::Start()
     // The folder too: a save that renames a new file over the old one, or deletes it
     // first, leaves the old file's watch behind with the old file.
     watcher_.addPath(QFileInfo(path_).absolutePath());
-    Read();
-}
-
-void LayoutPreview::Settle()
-{
-    settle_.start();
+    Read(true);
 }
 
 void LayoutPreview::Watch()
@@ -128,35 +123,48 @@ void LayoutPreview::Watch()
         watcher_.addPath(path_);
 }
 
-void LayoutPreview::Read()
+void LayoutPreview::Read(bool settled)
 {
     Watch();
     QFile file(path_);
     std::optional<QByteArray> bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    // Other files of the folder change too (an editor's swap file); a save of the same
-    // bytes shows the same window.
-    if (readOnce_ && bytes == lastRead_)
-        return;
-    readOnce_ = true;
-    lastRead_ = bytes;
-    if (!bytes) {
-        ShowFault(path_ + ": cannot read the layout: " + file.errorString());
+    // Other files of the folder change too (an editor's swap file), and a save may end
+    // with the bytes already shown.
+    if (shownOnce_ && bytes == shown_) {
+        settle_.stop();
         return;
     }
-    auto window = std::make_unique<TForm>(nullptr);
-    try {
-        ReadLayoutAlone(*window, *bytes, path_);
-    } catch (const ELayoutError& error) {
-        ShowFault(QString::fromStdString(error.what()));
+    QString fault;
+    if (bytes) {
+        auto window = std::make_unique<TForm>(nullptr);
+        try {
+            ReadLayoutAlone(*window, *bytes, path_);
+            settle_.stop();
+            Show(std::move(window), *bytes);
+            return;
+        } catch (const ELayoutError& error) {
+            fault = QString::fromStdString(error.what());
+        }
+    } else {
+        fault = path_ + ": cannot read the layout: " + file.errorString();
+    }
+    // A save under way (the file emptied, half written, deleted) is left to its next
+    // change; what still does not read once the changes have settled is the fault.
+    if (!settled) {
+        settle_.start();
         return;
     }
-    Show(std::move(window), *bytes);
+    shownOnce_ = true;
+    shown_ = bytes;
+    ShowFault(fault);
 }
 
 void LayoutPreview::Show(std::unique_ptr<TForm> window, const QByteArray& layout)
 {
+    shownOnce_ = true;
+    shown_ = layout;
     const QStringList handlers = NamedHandlers(*window, layout);
     Say(stdout, path_ + ": shown, " + (handlers.isEmpty() ? "naming no handlers" : "naming these handlers:"));
     for (const QString& handler : handlers)

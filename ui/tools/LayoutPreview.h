@@ -33,8 +33,9 @@ public:
     void ReportPaints(bool on) { reportPaints_ = on; }
 
 private:
-    void Settle();
-    void Read();
+    // settled: no change has come for a while, so a file that does not read is broken
+    // rather than being saved.
+    void Read(bool settled);
     void Show(std::unique_ptr<TForm> window, const QByteArray& layout);
     void ShowFault(const QString& message);
     void Watch();
@@ -42,12 +43,13 @@ private:
 
     QString path_;
     QFileSystemWatcher watcher_;
-    // A save comes as several changes (truncate, write, rename): it is read once they
-    // have settled, and again after any later change, so the last save is what shows.
+    // A save comes as several changes (truncate, write, rename). The file is read at
+    // each; one that reads shows at once, one that does not shows its fault only once
+    // no change has followed for a while. Every change is read, so the last save shows.
     QTimer settle_;
-    // What the last read found: the file's bytes, or nothing where it could not be read.
-    bool readOnce_ { false };
-    std::optional<QByteArray> lastRead_;
+    // What the window shows: the file's bytes, or nothing where it could not be read.
+    bool shownOnce_ { false };
+    std::optional<QByteArray> shown_;
     std::unique_ptr<TForm> window_;
     QLabel* faultBar_ { nullptr };
     bool reportPaints_ { false };
