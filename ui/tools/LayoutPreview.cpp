@@ -171,7 +171,10 @@ void LayoutPreview::Show(std::unique_ptr<TForm> window, const QByteArray& layout
         Say(stdout, "  " + handler);
     if (reportPaints_)
         new PaintReport(*WidgetOf(*window));
-    // The new window stands before the old one goes, so that the preview never has none.
+    // The new window stands before the old one goes, so that the preview never has none,
+    // and leaves the keyboard with the editor that saved.
+    if (window_)
+        WidgetOf(*window)->setAttribute(Qt::WA_ShowWithoutActivating);
     window->Show();
     window_ = std::move(window);
     faultBar_ = nullptr;
