@@ -3,12 +3,10 @@
 // window and names the file, line and column, a fixed save shows again, for each way
 // an editor saves.
 #include "Eventually.h"
-#include "HelperProcess.h"
 #include "RunWide.h"
 #include "XServer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +15,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
