@@ -128,6 +128,13 @@ public:
         const QRect client = window ? server->Geometry(window) : QRect();
         return window && server->Grab(QRect(client.left() + client.width() / 2, client.bottom() - 2, 1, 1)).pixelColor(0, 0) == kBarColour;
     }
+    // Where the window stands on the screen; empty while there is none.
+    QRect Frame() const
+    {
+        const XWindow window = server->WindowOf(process_.processId());
+        return window ? server->Geometry(window) : QRect();
+    }
+    void MoveTo(QPoint screen) const { server->Move(server->WindowOf(process_.processId()), screen); }
     QString Said(const char* stream) const
     {
         QFile file(folder_.filePath(stream));
@@ -205,6 +212,21 @@ TEST(Preview, ABrokenFirstReadShowsTheFaultUntilAGoodSave)
     EXPECT_FALSE(preview.ShowsBar());
 }
 
+// A window the user moved beside the editor stays there through later saves.
+TEST(Preview, AMovedWindowKeepsItsPlace)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Form1.json");
+    InPlace(path, Layout("clRed"));
+    Preview preview(folder);
+    ASSERT_TRUE(Eventually([&] { return preview.Pixel(kFigure) == kRed; }));
+    const QPoint moved(300, 200);
+    preview.MoveTo(moved);
+    ASSERT_TRUE(Eventually([&] { return preview.Frame().topLeft() == moved; })) << preview.Frame().topLeft().x();
+    RenameOver(path, Layout("clBlue"));
+    ASSERT_TRUE(Eventually([&] { return preview.Pixel(kFigure) == kBlue; }));
+    EXPECT_EQ(preview.Frame().topLeft(), moved);
+}
 
 // A file gone when the preview reads it: the last window stays with the fault; the file
 // written later shows, and so do later saves to the new file in place.

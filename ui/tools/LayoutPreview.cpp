@@ -173,8 +173,12 @@ void LayoutPreview::Show(std::unique_ptr<TForm> window, const QByteArray& layout
         new PaintReport(*WidgetOf(*window));
     // The new window stands before the old one goes, so that the preview never has none,
     // and leaves the keyboard with the editor that saved.
-    if (window_)
+    // It also takes the old one's place, where the user may have moved it beside the
+    // editor, rather than the stored corner again.
+    if (window_) {
         WidgetOf(*window)->setAttribute(Qt::WA_ShowWithoutActivating);
+        WidgetOf(*window)->move(WidgetOf(*window_)->pos());
+    }
     window->Show();
     window_ = std::move(window);
     faultBar_ = nullptr;
