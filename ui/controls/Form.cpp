@@ -4,6 +4,7 @@
 #include "ui/controls/Accelerator.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ControlKinds.h"
+#include "ui/controls/LayoutBinding_p.h"
 #include "ui/core/ColorOnScreen.h"
 #include "ui/core/Control_p.h"
 #include "ui/core/FieldBinding.h"
@@ -268,9 +269,18 @@ void TForm::LoadLayout(const QString& path)
     ReadLayout(*this, file.readAll(), path);
 }
 
+void TForm::LoadLayout(const LayoutBinding& layout)
+{
+    const QString path = layout.Path();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ELayoutError(path + ": cannot read the layout: " + file.errorString());
+    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, &layout.d->fields, path).Read(file.readAll());
+}
+
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 {
-    LayoutReader(form, ControlKinds::Find, form.d->handlers, form.d->fields, file).Read(data);
+    LayoutReader(form, ControlKinds::Find, form.d->handlers, &form.d->fields, file).Read(data);
 }
 
 void TForm::Loaded()

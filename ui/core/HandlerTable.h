@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <variant>
 
@@ -28,6 +29,14 @@ public:
         return it == handlers_.end() ? nullptr : &it->second;
     }
 
+    // A layout checked while its program is built, before any class publishes: every
+    // handler name is taken, and told to note with the event it is given to (true for a
+    // mouse event) and its place, for the compiler to ask the class for it.
+    using Note = std::function<void(const QString& name, bool mouse, const QString& place)>;
+    void TakeEvery(Note note) { note_ = std::move(note); }
+    const Note& Taking() const { return note_; }
+
 private:
     std::map<QString, Handler> handlers_;
+    Note note_;
 };

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <type_traits>
 
 LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, const HandlerTable& handlers)
     : value_(std::move(value))
@@ -104,6 +105,10 @@ template <class Event>
 Event LayoutValue::HandlerOf(const char* mismatch) const
 {
     const QString name = String();
+    if (const HandlerTable::Note& note = handlers_->Taking()) {
+        note(name, std::is_same_v<Event, TMouseEvent>, Place());
+        return Event();
+    }
     const HandlerTable::Handler* handler = handlers_->Find(name);
     if (!handler)
         Fail("unknown handler '" + name + "'");

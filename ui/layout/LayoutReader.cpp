@@ -41,7 +41,7 @@ bool IsIdentifier(const QString& name)
 }
 
 LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-    const std::vector<FieldBinding>& fields, QString file)
+    const std::vector<FieldBinding>* fields, QString file)
     : window_(window)
     , kinds_(kinds)
     , handlers_(handlers)
@@ -82,7 +82,8 @@ void LayoutReader::Read(const QByteArray& data)
         ReadControl(list[i].toObject(), i);
     }
 
-    BindFields();
+    if (fields_)
+        BindFields();
     for (int i = 0; i < window_.ComponentCount(); ++i)
         TComponent::Private::Loaded(*window_.Components(i));
     TComponent::Private::Loaded(window_);
@@ -129,7 +130,7 @@ void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stor
 void LayoutReader::BindFields()
 {
     std::unordered_set<const TComponent*> bound;
-    for (const auto& field : fields_) {
+    for (const auto& field : *fields_) {
         TComponent* control = window_.FindComponent(field.name);
         if (!control)
             Fail(field.name, "the window's field " + field.name + " (" + field.kind + ") has no control in the layout");

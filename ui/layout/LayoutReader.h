@@ -26,11 +26,12 @@ using FindKind = MakeControl (*)(const QString& kind);
 //     "kind": "TButton", <control properties> }, ... ] }
 // Events are wired by handler name; every control needs a field of the window class
 // of its kind, and every field a control. Whatever cannot be honoured throws
-// ELayoutError with one line naming the file and the place.
+// ELayoutError with one line naming the file and the place. Without fields (a layout
+// checked while its program is built, whose fields the compiler checks) none are bound.
 class LayoutReader {
 public:
     LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-        const std::vector<FieldBinding>& fields, QString file);
+        const std::vector<FieldBinding>* fields, QString file);
     void Read(const QByteArray& data);
 
 private:
@@ -43,7 +44,7 @@ private:
     TWinControl& window_;
     FindKind kinds_;
     const HandlerTable& handlers_;
-    const std::vector<FieldBinding>& fields_;
+    const std::vector<FieldBinding>* fields_;
     QString file_;
 };
 

@@ -75,6 +75,7 @@ function(desktopui_add_program name)
     set(id ${ARG_ID})
     add_library(${name}_window STATIC ${ARG_WINDOW})
     target_link_libraries(${name}_window PUBLIC DesktopUi::ui)
+    _desktopui_bind_layout(${name})
     # ":/NAME/<file name>" wherever the file lies (in a subfolder, by a whole path), so
     # that neither the folder nor the build machine's path goes into the program.
     get_filename_component(layout_name ${ARG_LAYOUT} NAME)
@@ -99,6 +100,33 @@ function(desktopui_add_program name)
     set(out ${CMAKE_CURRENT_BINARY_DIR})
     install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endfunction()
+
+# The layout ARG_LAYOUT read while NAME_window is built, by the library's own reader: a
+# layout a start would refuse fails the build with the reader's line, at its line and
+# column; otherwise its binding to the window class, <layout>Layout.h, is written for the
+# window's sources to include, and the window's headers are searched for fields the
+# layout lacks.
+function(_desktopui_bind_layout name)
+    get_filename_component(layout ${ARG_LAYOUT} ABSOLUTE)
+    get_filename_component(layout_name ${ARG_LAYOUT} NAME)
+    get_filename_component(stem ${ARG_LAYOUT} NAME_WLE)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_binding)
+    set(binding ${folder}/${stem}Layout.h)
+    set(headers)
+    foreach(source ${ARG_WINDOW})
+        if(source MATCHES "\\.h$")
+            get_filename_component(source ${source} ABSOLUTE)
+            list(APPEND headers ${source})
+        endif()
+    endforeach()
+    file(MAKE_DIRECTORY ${folder})
+    add_custom_command(OUTPUT ${binding}
+        COMMAND DesktopUi::bind_layout ${layout} :/${name}/${layout_name} ${binding} ${headers}
+        DEPENDS DesktopUi::bind_layout ${layout} ${headers}
+        COMMENT "Checking the layout ${layout_name} of ${name}" VERBATIM)
+    target_sources(${name}_window PRIVATE ${binding})
+    target_include_directories(${name}_window PRIVATE ${folder})
 endfunction()
 
 # The menu entry and the metainfo of the program name with id, from the texts read

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The library as installed, the Development component: its public headers under
-# <include>/desktopui, the static library, the window icon tool, and the CMake package
+# <include>/desktopui, the static library, the window icon and layout tools, and the CMake package
 # DesktopUi (the target DesktopUi::ui and the program helpers of DesktopUiProgram.cmake).
 include(CMakePackageConfigHelpers)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/DesktopUi)
@@ -8,7 +8,7 @@ set(DESKTOPUI_TOOL_FOLDER ${CMAKE_INSTALL_LIBEXECDIR}/desktopui)
 
 install(TARGETS ui EXPORT DesktopUiTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-install(TARGETS draw_window_icon EXPORT DesktopUiTargets
+install(TARGETS draw_window_icon bind_layout EXPORT DesktopUiTargets
     RUNTIME DESTINATION ${DESKTOPUI_TOOL_FOLDER} COMPONENT Development)
 foreach(header ${public_headers})
     get_filename_component(part ${header} DIRECTORY)
