@@ -48,7 +48,8 @@ QString Located(const QString& message, const QString& resource, const QString& 
 }
 
 // Fields of a control kind declared in a header, "TButton* Button1 {};" and
-// "TCheckBox *CheckBox1 {}, *CheckBox2 {};", that no control of the layout fills.
+// "TCheckBox *CheckBox1 {}, *CheckBox2 {};", that no control of the layout is named
+// for; a control of the name but of another kind the compiler names.
 bool FieldsWithoutControls(const QString& header, const BindingSource& binding, const QString& layout)
 {
     QFile file(header);
@@ -67,7 +68,7 @@ bool FieldsWithoutControls(const QString& header, const BindingSource& binding, 
         const QString kind = match.captured(1);
         for (const QString& part : match.captured(2).split(',')) {
             const auto field = name.match(part);
-            if (!field.hasMatch() || binding.HasControl(field.captured(1), kind))
+            if (!field.hasMatch() || binding.HasControl(field.captured(1)))
                 continue;
             const QString fieldName = field.captured(1);
             Print(QString("%1:%2:%3: %4: the window's field %4 (%5) has no control in the layout %6")

@@ -55,9 +55,9 @@ bool BindingSource::AddHandler(const QString& name, bool mouse, const QString& p
     return true;
 }
 
-bool BindingSource::HasControl(const QString& name, const QString& kind) const
+bool BindingSource::HasControl(const QString& name) const
 {
-    return std::ranges::any_of(controls_, [&](const Entry& e) { return e.name == name && e.kind == kind; });
+    return std::ranges::any_of(controls_, [&](const Entry& e) { return e.name == name; });
 }
 
 QString BindingSource::Text() const

@@ -18,7 +18,7 @@ public:
     // A handler the layout names for a notify or a mouse event, at place; false where
     // the name is none a class can declare. A name given twice is bound once.
     bool AddHandler(const QString& name, bool mouse, const QString& place);
-    bool HasControl(const QString& name, const QString& kind) const;
+    bool HasControl(const QString& name) const;
 
     QString Text() const;
 
