@@ -34,6 +34,8 @@ public:
     TShape* Shape1 {};
     void Button1Click(TObject* Sender);
     void Shape1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+private:
+    TButton* pressed_ {};
 };
 CLASS
 cat >"$probes/Form1.cpp" <<'CLASS'
@@ -50,8 +52,10 @@ button='  {"name": "Button1", "kind": "TButton", "Caption": "&Go", "OnClick": "B
 shape='  {"name": "Shape1", "kind": "TShape", "OnMouseDown": "Shape1MouseDown"}'
 font_button='  {"name": "Button1", "kind": "TButton", "Font": {"Size": 8}, "OnClick": "Button1Click"},'
 # Each case: its name|the button's line|the shape's line|the line the build must print,
-# where LAYOUT and HEADER stand for the probe's layout and the class's header.
+# where LAYOUT and HEADER stand for the probe's layout and the class's header; none
+# for the one that builds.
 cases=(
+    "sound|$button|$shape|"
     "kind|${button/TButton/TKnopf}|$shape|LAYOUT:3:3: Button1: unknown kind 'TKnopf'"
     "property|${button/Caption/Captoin}|$shape|LAYOUT:3:42: Button1.Captoin: TButton has no property 'Captoin'"
     "value|${button/\"&Go\"/5}|$shape|LAYOUT:3:42: Button1.Caption: expected a text in double quotes"
@@ -88,7 +92,10 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r name _ _ expected <<<"$entry"
     expected=${expected//LAYOUT/$probes/$name/Form1.json}
     expected=${expected//HEADER/$probes/Form1.h}
-    if cmake --build "$work/probes-build" --target "${name}_window" >"$work/$name.log" 2>&1; then
+    if [ -z "$expected" ]; then
+        cmake --build "$work/probes-build" --target "$name" >"$work/$name.log" 2>&1 \
+            || { echo "$name: the build failed:"; grep -E 'error|Form1\.(json|h):' "$work/$name.log" | head -n 5; failed=1; }
+    elif cmake --build "$work/probes-build" --target "${name}_window" >"$work/$name.log" 2>&1; then
         echo "$name: the build succeeded"; failed=1
     elif ! grep -qF -- "$expected" "$work/$name.log"; then
         echo "$name: the build failed without the line"

@@ -259,23 +259,29 @@ void TForm::SetTabOrders()
         WidgetOf(*order.front())->setFocus();
 }
 
-void TForm::LoadLayout(const QString& path)
+namespace {
+
+// Messages name the path as the program gave it, a resource's ":/" included, so that
+// it reads as the resource it is and not as a file beside the program.
+QByteArray ReadLayoutFile(const QString& path)
 {
-    // Messages name the path as the program gave it, a resource's ":/" included, so
-    // that it reads as the resource it is and not as a file beside the program.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(path + ": cannot read the layout: " + file.errorString());
-    ReadLayout(*this, file.readAll(), path);
+    return file.readAll();
+}
+
+}
+
+void TForm::LoadLayout(const QString& path)
+{
+    ReadLayout(*this, ReadLayoutFile(path), path);
 }
 
 void TForm::LoadLayout(const LayoutBinding& layout)
 {
     const QString path = layout.Path();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ELayoutError(path + ": cannot read the layout: " + file.errorString());
-    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, &layout.d->fields, path).Read(file.readAll());
+    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, &layout.d->fields, path).Read(ReadLayoutFile(path));
 }
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)

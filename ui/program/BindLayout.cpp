@@ -47,9 +47,10 @@ QString Located(const QString& message, const QString& resource, const QString& 
     return layout + ":" + position + ": " + rest;
 }
 
-// Fields of a control kind declared in a header, "TButton* Button1 {};" and
+// Public fields of a control kind declared in a header, "TButton* Button1 {};" and
 // "TCheckBox *CheckBox1 {}, *CheckBox2 {};", that no control of the layout is named
-// for; a control of the name but of another kind the compiler names.
+// for; a control of the name but of another kind the compiler names. What a class keeps
+// privately (a control it points at for a while) is its own business.
 bool FieldsWithoutControls(const QString& header, const BindingSource& binding, const QString& layout)
 {
     QFile file(header);
@@ -59,11 +60,18 @@ bool FieldsWithoutControls(const QString& header, const BindingSource& binding, 
     }
     static const QRegularExpression declaration("^\\s*(" + ControlKinds::Names().join('|') + ")\\s*\\*(.*);\\s*(//.*)?$");
     static const QRegularExpression name("\\*?\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(\\{\\s*\\}|=\\s*nullptr)?\\s*$");
+    static const QRegularExpression access("^\\s*(public|protected|private)\\s*:");
+    static const QRegularExpression type("^\\s*(class|struct)\\s+[A-Za-z_][A-Za-z0-9_]*[^;]*$");
     bool clean = true;
+    bool isPublic = true;
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (const auto label = access.match(lines[n]); label.hasMatch())
+            isPublic = label.captured(1) == "public";
+        else if (const auto opened = type.match(lines[n]); opened.hasMatch())
+            isPublic = opened.captured(1) == "struct";
         const auto match = declaration.match(lines[n]);
-        if (!match.hasMatch())
+        if (!isPublic || !match.hasMatch())
             continue;
         const QString kind = match.captured(1);
         for (const QString& part : match.captured(2).split(',')) {
