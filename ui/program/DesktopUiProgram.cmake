@@ -49,10 +49,14 @@ endfunction()
 #      CATEGORIES <menu categories...> KEYWORDS <search words...> HOMEPAGE <url>
 #      RELEASE_DATE <YYYY-MM-DD> LICENSE <SPDX expression> METADATA_LICENSE <SPDX id>])
 #
-# The window class goes into the static library NAME_window with the layout, as the
-# resource ":/NAME/<file name of LAYOUT>", the window icon and the LANGUAGE the library's
-# own texts follow (Qt's in the text boxes' menus, the screen reader's words for fills):
-# a primary language tag such as de; English (en) unless given. The program NAME links it
+# The layout is read by the library's reader while the program is built, which fails the
+# build at the layout's line and column where a start would fail, and its binding to the
+# window class is written as <file name of LAYOUT less .json>Layout.h for the window's
+# sources to include (doc/layout-format.md). The window class goes into the static
+# library NAME_window with the layout, as the resource ":/NAME/<file name of LAYOUT>",
+# the window icon and the LANGUAGE the library's own texts follow (Qt's in the text
+# boxes' menus, the screen reader's words for fills): a primary language tag such as
+# de; English (en) unless given. The program NAME links it
 # and gets its id as DESKTOP_ENTRY, for RunProgram: the windows' class on X11, their
 # application id on Wayland, the icon. With a TITLE (which needs a SUMMARY and a
 # DESCRIPTION), the menu entry <id>.desktop and the metainfo <id>.metainfo.xml are
