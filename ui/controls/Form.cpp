@@ -281,12 +281,12 @@ void TForm::LoadLayout(const QString& path)
 void TForm::LoadLayout(const LayoutBinding& layout)
 {
     const QString path = layout.Path();
-    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, &layout.d->fields, path).Read(ReadLayoutFile(path));
+    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, layout.d->fields, path).Read(ReadLayoutFile(path));
 }
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 {
-    LayoutReader(form, ControlKinds::Find, form.d->handlers, &form.d->fields, file).Read(data);
+    LayoutReader(form, ControlKinds::Find, form.d->handlers, form.d->fields, file).Read(data);
 }
 
 void TForm::Loaded()

@@ -41,11 +41,20 @@ bool IsIdentifier(const QString& name)
 }
 
 LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-    const std::vector<FieldBinding>* fields, QString file)
+    const std::vector<FieldBinding>& fields, QString file)
     : window_(window)
     , kinds_(kinds)
     , handlers_(handlers)
-    , fields_(fields)
+    , fields_(&fields)
+    , file_(std::move(file))
+{
+}
+
+LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers, QString file)
+    : window_(window)
+    , kinds_(kinds)
+    , handlers_(handlers)
+    , fields_(nullptr)
     , file_(std::move(file))
 {
 }

@@ -26,12 +26,14 @@ using FindKind = MakeControl (*)(const QString& kind);
 //     "kind": "TButton", <control properties> }, ... ] }
 // Events are wired by handler name; every control needs a field of the window class
 // of its kind, and every field a control. Whatever cannot be honoured throws
-// ELayoutError with one line naming the file and the place. Without fields (a layout
-// checked while its program is built, whose fields the compiler checks) none are bound.
+// ELayoutError with one line naming the file and the place.
 class LayoutReader {
 public:
     LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-        const std::vector<FieldBinding>* fields, QString file);
+        const std::vector<FieldBinding>& fields, QString file);
+    // Binds no fields: for a layout checked while its program is built, whose fields
+    // the compiler checks.
+    LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers, QString file);
     void Read(const QByteArray& data);
 
 private:

@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     });
     TForm form(nullptr);
     try {
-        LayoutReader(form, ControlKinds::Find, handlers, nullptr, resource).Read(data);
+        LayoutReader(form, ControlKinds::Find, handlers, resource).Read(data);
     } catch (const ELayoutError& error) {
         Print(Located(QString::fromUtf8(error.what()), resource, layout, data));
         return 1;
