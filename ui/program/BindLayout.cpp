@@ -98,10 +98,14 @@ int main(int argc, char** argv)
         std::fputs("usage: bind_layout LAYOUT RESOURCE OUTPUT [HEADER...]\n", stderr);
         return 2;
     }
-    // The controls are the library's widgets, made where no display is; Qt's notes on
-    // the build machine's settings are none of the build's business.
+    // The controls are the library's widgets, made where no display is. Qt's warnings
+    // on the build machine's settings are none of the build's business; why it cannot
+    // go on is.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { });
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            Print("bind_layout: " + message);
+    });
     QApplication application(argc, argv);
     const QString layout = QString::fromLocal8Bit(argv[1]);
     const QString resource = QString::fromLocal8Bit(argv[2]);
