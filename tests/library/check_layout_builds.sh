@@ -60,6 +60,7 @@ cases=(
     "property|${button/Caption/Captoin}|$shape|LAYOUT:3:42: Button1.Captoin: TButton has no property 'Captoin'"
     "value|${button/\"&Go\"/5}|$shape|LAYOUT:3:42: Button1.Caption: expected a text in double quotes"
     "font|$font_button|$shape|LAYOUT:3:51: Button1.Font.Size: TFont has no property 'Size'"
+    "keyword|$button|${shape/Shape1/delete}|LAYOUT:4:3: delete: 'delete' is a word of C++, which no field or handler of a class can be named"
     "second_name|$button|${shape/Shape1/button1}|LAYOUT:4:3: button1: a second control of this name"
     "event|${button/OnClick/OnKlick}|$shape|LAYOUT:3:60: Button1.OnKlick: TButton has no property 'OnKlick'"
     "syntax|${button/\"Caption\":/\"Caption\"}|$shape|LAYOUT:3:53: not valid JSON: missing name separator"

@@ -126,8 +126,10 @@ int main(int argc, char** argv)
     HandlerTable handlers;
     QString refused;
     handlers.TakeEvery([&](const QString& name, bool mouse, const QString& place) {
-        if (!binding.AddHandler(name, mouse, at(place)) && refused.isEmpty())
-            refused = place + ": unknown handler '" + name + "'";
+        if (binding.AddHandler(name, mouse, at(place)) || !refused.isEmpty())
+            return;
+        const QString word = BindingSource::NotAMember(name);
+        refused = place + ": " + (word.isEmpty() ? "unknown handler '" + name + "'" : word);
     });
     TForm form(nullptr);
     try {
@@ -142,6 +144,10 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < form.ComponentCount(); ++i) {
         const TComponent* control = form.Components(i);
+        if (const QString word = BindingSource::NotAMember(control->Name()); !word.isEmpty()) {
+            Print(at(control->Name()) + ": " + word);
+            return 1;
+        }
         binding.AddControl(control->Name(), control->ClassName(), at(control->Name()));
     }
     bool clean = true;

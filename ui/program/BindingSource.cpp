@@ -17,6 +17,17 @@ bool IsIdentifier(const QString& name)
     return identifier.match(name).hasMatch();
 }
 
+const std::set<QString> kKeywords { "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
+    "bool", "break", "case", "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept",
+    "const", "consteval", "constexpr", "constinit", "const_cast", "continue", "co_await", "co_return",
+    "co_yield", "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit",
+    "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable",
+    "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
+    "protected", "public", "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof",
+    "static", "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw",
+    "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void",
+    "volatile", "wchar_t", "while", "xor", "xor_eq" };
+
 // A C++ string literal of text.
 QString Literal(const QString& text)
 {
@@ -40,6 +51,13 @@ BindingSource::BindingSource(QString resource, const QString& stem)
 {
 }
 
+QString BindingSource::NotAMember(const QString& name)
+{
+    if (kKeywords.contains(name))
+        return "'" + name + "' is a word of C++, which no field or handler of a class can be named";
+    return {};
+}
+
 void BindingSource::AddControl(const QString& name, const QString& kind, const QString& place)
 {
     controls_.push_back({ name, kind, place });
@@ -47,7 +65,7 @@ void BindingSource::AddControl(const QString& name, const QString& kind, const Q
 
 bool BindingSource::AddHandler(const QString& name, bool mouse, const QString& place)
 {
-    if (!IsIdentifier(name))
+    if (!IsIdentifier(name) || kKeywords.contains(name))
         return false;
     const QString kind = mouse ? "mouse" : "notify";
     if (std::ranges::none_of(handlers_, [&](const Entry& e) { return e.name == name && e.kind == kind; }))

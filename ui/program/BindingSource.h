@@ -13,6 +13,8 @@ class BindingSource {
 public:
     BindingSource(QString resource, const QString& stem);
 
+    // Why no member of a class can have this name (a word of C++), or nothing.
+    static QString NotAMember(const QString& name);
     // A control of the layout; place is "layout:line:column: name".
     void AddControl(const QString& name, const QString& kind, const QString& place);
     // A handler the layout names for a notify or a mouse event, at place; false where

@@ -322,7 +322,8 @@ layout's path and the place's line and column in front, as compilers write their
 /home/me/ampel/Form1.json:3:13: not valid JSON: missing name separator
 ```
 
-A layout it accepts gets its binding to the window class, the header `Form1Layout.h`
+So does a control or handler named by a word of C++ (`delete`), which no class can
+declare. A layout it accepts gets its binding to the window class, the header `Form1Layout.h`
 for `Form1.json` (`<file name>Layout.h`), which the window's source includes. Its
 function `Form1Layout(form)` stores each control in the field of its name and wires each
 handler name to the member function of that name; the window's constructor loads the
