@@ -21,6 +21,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -117,10 +118,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const QByteArray data = file.readAll();
-    const std::map<QString, qsizetype> places = LayoutPlaces(data);
+    // Read once the reader has parsed the layout.
+    std::optional<std::map<QString, qsizetype>> places;
     const auto at = [&](const QString& place) {
-        const auto it = places.find(place);
-        return layout + ":" + LineColumn(data, it == places.end() ? 0 : it->second) + ": " + place;
+        if (!places)
+            places = LayoutPlaces(data);
+        const auto it = places->find(place);
+        return layout + ":" + LineColumn(data, it == places->end() ? 0 : it->second) + ": " + place;
     };
     BindingSource binding(resource, QFileInfo(layout).completeBaseName());
     HandlerTable handlers;

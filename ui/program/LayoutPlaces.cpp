@@ -65,8 +65,11 @@ public:
         } else if (Peek() == '"') {
             node.text = String();
         } else {
-            while (at_ < data_.size() && !QByteArray(",]} \t\r\n").contains(data_[at_]))
+            // A number, true, false or null; at least one character, so that the scan
+            // goes on whatever the data.
+            do
                 ++at_;
+            while (at_ < data_.size() && !QByteArray(",]} \t\r\n").contains(data_[at_]));
         }
         return node;
     }

@@ -47,4 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Places, LayoutPlace,
         // The second of a name is the one the reader refuses.
         Place { "Memo1", "8:5" }, Place { "Memo1.kind", "8:23" }));
 
+// The tool finds places only once the reader has parsed the layout; should it be
+// handed anything else, the scan still ends.
+TEST(LayoutPlaces, EndOnDataThatIsNoJson)
+{
+    for (const QByteArray data : { "[}", "{]", "{\"a\":", "{\"a\" 1 2 ]]]", "[[[[", "\"\\", "{\"controls\": [}, {\"name\":}]" })
+        EXPECT_FALSE(LayoutPlaces(data).empty()) << data.constData();
+}
+
 }
