@@ -322,8 +322,9 @@ layout's path and the place's line and column in front, as compilers write their
 /home/me/ampel/Form1.json:3:13: not valid JSON: missing name separator
 ```
 
-So does a control or handler named by a word of C++ (`delete`), which no class can
-declare. A layout it accepts gets its binding to the window class, the header `Form1Layout.h`
+A control or handler named by a word of C++ (`delete`), which no class can declare,
+fails the build the same way. A layout the reader accepts gets its binding to the
+window class, the header `Form1Layout.h`
 for `Form1.json` (`<file name>Layout.h`), which the window's source includes. Its
 function `Form1Layout(form)` stores each control in the field of its name and wires each
 handler name to the member function of that name; the window's constructor loads the
@@ -350,9 +351,9 @@ static assertion failed: /home/me/ampel/Form1.json:14:9: Button_Rot: the window 
 static assertion failed: /home/me/ampel/Form1.json:14:134: Button_Rot.OnClick: the window class needs the public handler void Button_RotClick(TObject* Sender)
 ```
 
-The headers given among `WINDOW` are searched for fields of a control kind the layout
-has no control for (`TShape* Shape2 {};`, one or more to a declaration); each fails the
-build with its place in the header:
+The headers given among `WINDOW` are searched for public fields of a control kind the
+layout has no control for (`TShape* Shape2 {};`, one or more to a declaration); each
+fails the build with its place in the header:
 `Form1.h:15:13: Shape2: the window's field Shape2 (TShape) has no control in the layout /home/me/ampel/Form1.json`.
 A table of controls (`std::array<TCheckBox*, 50>`) is no such field, nor is a field
 declared in a header not given.
