@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "Form1Layout.h"
 
 TShape* CreatedShape = nullptr;
 
 TForm1::TForm1(TComponent* owner)
     : TForm(owner)
 {
-    FIELD(Button1);
-    FIELD(Button2);
-    Publish("Button1Click", &TForm1::Button1Click);
-    Publish("Button2Click", &TForm1::Button2Click);
-    LoadLayout(":/clickswap/Form1.json");
+    LoadLayout(Form1Layout(*this));
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/)

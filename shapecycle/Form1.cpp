@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "Form1Layout.h"
 
 TForm1::TForm1(TComponent* owner)
     : TForm(owner)
 {
-    FIELD(Shape1);
-    FIELD(Button1);
-    Publish("Button1Click", &TForm1::Button1Click);
-    LoadLayout(":/shapecycle/Form1.json");
+    LoadLayout(Form1Layout(*this));
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/)

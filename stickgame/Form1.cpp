@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "Form1Layout.h"
 
 #include "ui/core/SysUtils.h"
 
 TForm1::TForm1(TComponent* owner)
     : TForm(owner)
 {
-    FIELD(Shape1); FIELD(Shape2); FIELD(Shape3); FIELD(Shape4); FIELD(Shape5);
-    FIELD(Shape6); FIELD(Shape7); FIELD(Shape8); FIELD(Shape9); FIELD(Shape10);
-    FIELD(Shape11); FIELD(Shape12); FIELD(Shape13); FIELD(Shape14);
-    FIELD(Button_Nehmen); FIELD(Button_Neu); FIELD(Label_Anzahl); FIELD(Label_Status);
-    FIELD(Button_Rechnerzug);
-    Publish("FormCreate", &TForm1::FormCreate);
-    Publish("Shape1MouseDown", &TForm1::Shape1MouseDown);
-    Publish("Button_NehmenClick", &TForm1::Button_NehmenClick);
-    Publish("Button_RechnerzugClick", &TForm1::Button_RechnerzugClick);
-    Publish("Button_NeuClick", &TForm1::Button_NeuClick);
-    LoadLayout(":/stickgame/Form1.json");
+    LoadLayout(Form1Layout(*this));
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/)

@@ -48,5 +48,8 @@ cat >"$work/Form1.json" <<'LAYOUT'
   {"name": "Shape1", "kind": "TShape", "Left": 200, "Top": 8, "OnMouseDown": "Shape1MouseDown"}
  ]}
 LAYOUT
+cat >"$work/Bound.json" <<'LAYOUT'
+{"name": "Form1", "controls": [{"name": "Button1", "kind": "TButton", "OnClick": "Button1Click"}]}
+LAYOUT
 QT_QPA_PLATFORM=offscreen "$work/face/face" "$work/Form1.json" check
 echo "every public function links and does what its header says"

@@ -12,8 +12,9 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" --component Development >"$work/install.log" \
     || { cat "$work/install.log"; exit 1; }
-# Nothing but the library: no program of this tree's, none of its private headers.
-if find "$prefix" -path '*/bin/*' -o -name WidgetOf.h -o -name LayoutReader.h -o -name '*_p.h' -o -name StoredProperties.h | grep .; then
+# Nothing but the library and its preview: no program of this tree's, none of its
+# private headers.
+if find "$prefix" -path '*/bin/*' ! -name desktopui-preview -o -name WidgetOf.h -o -name LayoutReader.h -o -name '*_p.h' -o -name StoredProperties.h | grep .; then
     echo "the Development component installs more than the library"; exit 1
 fi
 { cmake -S "$source/examples/ampel" -B "$work/ampel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -105,7 +105,7 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mul
 for file in usr/include/desktopui/ui/controls/Form.h usr/include/desktopui/common/Startup.h \
     usr/lib/$multiarch/libdesktopui.a usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfig.cmake \
     usr/lib/$multiarch/cmake/DesktopUi/DesktopUiConfigVersion.cmake usr/libexec/desktopui/draw_window_icon \
-    usr/bin/desktopui-preview usr/share/man/man1/desktopui-preview.1.gz \
+    usr/libexec/desktopui/bind_layout usr/bin/desktopui-preview usr/share/man/man1/desktopui-preview.1.gz \
     usr/share/doc/libdesktopui-dev/copyright usr/share/doc/libdesktopui-dev/examples/ampel/CMakeLists.txt; do
     test -s "$root/$file" || { echo "the development package lacks /$file"; exit 1; }
 done

@@ -4,6 +4,7 @@
 #include "ui/controls/Accelerator.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ControlKinds.h"
+#include "ui/controls/LayoutBinding_p.h"
 #include "ui/core/ColorOnScreen.h"
 #include "ui/core/Control_p.h"
 #include "ui/core/FieldBinding.h"
@@ -258,14 +259,29 @@ void TForm::SetTabOrders()
         WidgetOf(*order.front())->setFocus();
 }
 
-void TForm::LoadLayout(const QString& path)
+namespace {
+
+// Messages name the path as the program gave it, a resource's ":/" included, so that
+// it reads as the resource it is and not as a file beside the program.
+QByteArray ReadLayoutFile(const QString& path)
 {
-    // Messages name the path as the program gave it, a resource's ":/" included, so
-    // that it reads as the resource it is and not as a file beside the program.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(path + ": cannot read the layout: " + file.errorString());
-    ReadLayout(*this, file.readAll(), path);
+    return file.readAll();
+}
+
+}
+
+void TForm::LoadLayout(const QString& path)
+{
+    ReadLayout(*this, ReadLayoutFile(path), path);
+}
+
+void TForm::LoadLayout(const LayoutBinding& layout)
+{
+    const QString path = layout.Path();
+    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, layout.d->fields, path).Read(ReadLayoutFile(path));
 }
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
@@ -276,9 +292,8 @@ void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 void ReadLayoutAlone(TForm& form, const QByteArray& data, const QString& file)
 {
     HandlerTable everyName;
-    everyName.TakeEveryName();
-    const std::vector<FieldBinding> none;
-    LayoutReader(form, ControlKinds::Find, everyName, none, file, LayoutReader::Fields::Unbound).Read(data);
+    everyName.TakeEvery([](const QString&, bool, const QString&) { });
+    LayoutReader(form, ControlKinds::Find, everyName, file).Read(data);
 }
 
 void TForm::Loaded()

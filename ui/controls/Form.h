@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/controls/LayoutBinding.h"
 #include "ui/core/Control.h"
 #include "ui/core/Events.h"
 
@@ -10,15 +11,18 @@
 #include <functional>
 #include <memory>
 
-// Binds a field of a window class to the control of the same name in its layout.
+// Binds a field of a window class to the control of the same name in a layout it reads
+// by path; a program's own layout is bound by its build (LayoutBinding).
 #define FIELD(name) Field(#name, name)
 
 // A main window. Left, Top, Width and Height are its outer frame on the screen; the
 // client area is what the desktop's decorations leave. (A Wayland compositor that draws
 // the frame itself does not tell its size: there the stored size is the client area.) Where that place would be
 // partly off the screen, the window stands moved just enough to be whole. A window
-// class lists its fields and handlers, then loads its stored layout, which creates
-// the controls, wires their events by handler name and runs OnCreate.
+// class loads its stored layout with the binding its program's build wrote for it,
+// which creates the controls, stores them in the class's fields, wires their events by
+// handler name and runs OnCreate. A layout read by path is told the fields and
+// handlers first, with FIELD and Publish.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -61,6 +65,8 @@ protected:
 
     // Reads the layout from a file (usually a resource) and builds the window from it.
     void LoadLayout(const QString& path);
+    // The same with the layout's binding to this class: LoadLayout(Form1Layout(*this)).
+    void LoadLayout(const LayoutBinding& layout);
     void BoundsChanged() override;
     const PropertyTable& StoredProperties() const override;
     void Loaded() override;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <variant>
 
@@ -28,12 +29,14 @@ public:
         return it == handlers_.end() ? nullptr : &it->second;
     }
 
-    // For a layout read without its program (a preview): a name published nowhere then
-    // stands for a handler that does nothing, of whatever type the event asks for.
-    void TakeEveryName() { takesEveryName_ = true; }
-    bool TakesEveryName() const { return takesEveryName_; }
+    // A layout read without its window class (checked while its program is built, or
+    // previewed): every handler name is taken, and told to note with the event it is
+    // given to (true for a mouse event) and its place; the event itself does nothing.
+    using Note = std::function<void(const QString& name, bool mouse, const QString& place)>;
+    void TakeEvery(Note note) { note_ = std::move(note); }
+    const Note& Taking() const { return note_; }
 
 private:
     std::map<QString, Handler> handlers_;
-    bool takesEveryName_ { false };
+    Note note_;
 };

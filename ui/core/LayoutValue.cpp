@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <type_traits>
 
 LayoutValue::LayoutValue(QJsonValue value, QString file, QString place, const HandlerTable& handlers)
     : value_(std::move(value))
@@ -104,9 +105,11 @@ template <class Event>
 Event LayoutValue::HandlerOf(const char* mismatch) const
 {
     const QString name = String();
+    if (const HandlerTable::Note& note = handlers_->Taking()) {
+        note(name, std::is_same_v<Event, TMouseEvent>, Place());
+        return Event();
+    }
     const HandlerTable::Handler* handler = handlers_->Find(name);
-    if (!handler && handlers_->TakesEveryName())
-        return Event {};
     if (!handler)
         Fail("unknown handler '" + name + "'");
     if (auto* event = std::get_if<Event>(handler))

@@ -41,13 +41,21 @@ bool IsIdentifier(const QString& name)
 }
 
 LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-    const std::vector<FieldBinding>& fields, QString file, Fields check)
+    const std::vector<FieldBinding>& fields, QString file)
     : window_(window)
     , kinds_(kinds)
     , handlers_(handlers)
-    , fields_(fields)
+    , fields_(&fields)
     , file_(std::move(file))
-    , check_(check)
+{
+}
+
+LayoutReader::LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers, QString file)
+    : window_(window)
+    , kinds_(kinds)
+    , handlers_(handlers)
+    , fields_(nullptr)
+    , file_(std::move(file))
 {
 }
 
@@ -83,7 +91,7 @@ void LayoutReader::Read(const QByteArray& data)
         ReadControl(list[i].toObject(), i);
     }
 
-    if (check_ == Fields::Bound)
+    if (fields_)
         BindFields();
     for (int i = 0; i < window_.ComponentCount(); ++i)
         TComponent::Private::Loaded(*window_.Components(i));
@@ -131,7 +139,7 @@ void LayoutReader::ReadProperties(TComponent& component, const QJsonObject& stor
 void LayoutReader::BindFields()
 {
     std::unordered_set<const TComponent*> bound;
-    for (const auto& field : fields_) {
+    for (const auto& field : *fields_) {
         TComponent* control = window_.FindComponent(field.name);
         if (!control)
             Fail(field.name, "the window's field " + field.name + " (" + field.kind + ") has no control in the layout");

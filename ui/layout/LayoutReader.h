@@ -29,12 +29,11 @@ using FindKind = MakeControl (*)(const QString& kind);
 // ELayoutError with one line naming the file and the place.
 class LayoutReader {
 public:
-    // Whether the controls and the window class's fields must match one for one, as in
-    // a program, or stay unbound, for a layout read without its window class.
-    enum class Fields { Bound, Unbound };
-
     LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
-        const std::vector<FieldBinding>& fields, QString file, Fields check = Fields::Bound);
+        const std::vector<FieldBinding>& fields, QString file);
+    // Binds no fields: for a layout checked while its program is built, whose fields
+    // the compiler checks, or previewed without its program.
+    LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers, QString file);
     void Read(const QByteArray& data);
 
 private:
@@ -47,9 +46,8 @@ private:
     TWinControl& window_;
     FindKind kinds_;
     const HandlerTable& handlers_;
-    const std::vector<FieldBinding>& fields_;
+    const std::vector<FieldBinding>* fields_;
     QString file_;
-    Fields check_;
 };
 
 // Builds a window from layout data; file names it in messages. Windows load their own

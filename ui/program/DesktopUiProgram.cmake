@@ -49,10 +49,14 @@ endfunction()
 #      CATEGORIES <menu categories...> KEYWORDS <search words...> HOMEPAGE <url>
 #      RELEASE_DATE <YYYY-MM-DD> LICENSE <SPDX expression> METADATA_LICENSE <SPDX id>])
 #
-# The window class goes into the static library NAME_window with the layout, as the
-# resource ":/NAME/<file name of LAYOUT>", the window icon and the LANGUAGE the library's
-# own texts follow (Qt's in the text boxes' menus, the screen reader's words for fills):
-# a primary language tag such as de; English (en) unless given. The program NAME links it
+# The layout is read by the library's reader while the program is built, which fails the
+# build at the layout's line and column where a start would fail, and its binding to the
+# window class is written as <file name of LAYOUT less .json>Layout.h for the window's
+# sources to include (doc/layout-format.md). The window class goes into the static
+# library NAME_window with the layout, as the resource ":/NAME/<file name of LAYOUT>",
+# the window icon and the LANGUAGE the library's own texts follow (Qt's in the text
+# boxes' menus, the screen reader's words for fills): a primary language tag such as
+# de; English (en) unless given. The program NAME links it
 # and gets its id as DESKTOP_ENTRY, for RunProgram: the windows' class on X11, their
 # application id on Wayland, the icon. With a TITLE (which needs a SUMMARY and a
 # DESCRIPTION), the menu entry <id>.desktop and the metainfo <id>.metainfo.xml are
@@ -75,6 +79,7 @@ function(desktopui_add_program name)
     set(id ${ARG_ID})
     add_library(${name}_window STATIC ${ARG_WINDOW})
     target_link_libraries(${name}_window PUBLIC DesktopUi::ui)
+    _desktopui_bind_layout(${name})
     # ":/NAME/<file name>" wherever the file lies (in a subfolder, by a whole path), so
     # that neither the folder nor the build machine's path goes into the program.
     get_filename_component(layout_name ${ARG_LAYOUT} NAME)
@@ -99,6 +104,33 @@ function(desktopui_add_program name)
     set(out ${CMAKE_CURRENT_BINARY_DIR})
     install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endfunction()
+
+# The layout ARG_LAYOUT read while NAME_window is built, by the library's own reader: a
+# layout a start would refuse fails the build with the reader's line, at its line and
+# column; otherwise its binding to the window class, <layout>Layout.h, is written for the
+# window's sources to include, and the window's headers are searched for fields the
+# layout lacks.
+function(_desktopui_bind_layout name)
+    get_filename_component(layout ${ARG_LAYOUT} ABSOLUTE)
+    get_filename_component(layout_name ${ARG_LAYOUT} NAME)
+    get_filename_component(stem ${ARG_LAYOUT} NAME_WLE)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_binding)
+    set(binding ${folder}/${stem}Layout.h)
+    set(headers)
+    foreach(source ${ARG_WINDOW})
+        if(source MATCHES "\\.h$")
+            get_filename_component(source ${source} ABSOLUTE)
+            list(APPEND headers ${source})
+        endif()
+    endforeach()
+    file(MAKE_DIRECTORY ${folder})
+    add_custom_command(OUTPUT ${binding}
+        COMMAND DesktopUi::bind_layout ${layout} :/${name}/${layout_name} ${binding} ${headers}
+        DEPENDS DesktopUi::bind_layout ${layout} ${headers}
+        COMMENT "Checking the layout ${layout_name} of ${name}" VERBATIM)
+    target_sources(${name}_window PRIVATE ${binding})
+    target_include_directories(${name}_window PRIVATE ${folder})
 endfunction()
 
 # The menu entry and the metainfo of the program name with id, from the texts read

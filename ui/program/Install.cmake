@@ -1,15 +1,15 @@
 # SPDX-License-Identifier: MIT
 # The library as installed, the Development component: its public headers under
-# <include>/desktopui, the static library, the window icon tool, the layout preview and
-# the CMake package DesktopUi (the target DesktopUi::ui and the program helpers of
-# DesktopUiProgram.cmake).
+# <include>/desktopui, the static library, the window icon and layout tools, the layout
+# preview and the CMake package DesktopUi (the target DesktopUi::ui and the program
+# helpers of DesktopUiProgram.cmake).
 include(CMakePackageConfigHelpers)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/DesktopUi)
 set(DESKTOPUI_TOOL_FOLDER ${CMAKE_INSTALL_LIBEXECDIR}/desktopui)
 
 install(TARGETS ui EXPORT DesktopUiTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-install(TARGETS draw_window_icon EXPORT DesktopUiTargets
+install(TARGETS draw_window_icon bind_layout EXPORT DesktopUiTargets
     RUNTIME DESTINATION ${DESKTOPUI_TOOL_FOLDER} COMPONENT Development)
 # The live preview of stored layouts, a command of the developer's, with its manual page.
 install(TARGETS desktopui_preview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Development)

@@ -28,6 +28,8 @@ if(WITH_QT)
     add_library(DesktopUi::ui INTERFACE IMPORTED)
     add_executable(DesktopUi::draw_window_icon IMPORTED)
     set_target_properties(DesktopUi::draw_window_icon PROPERTIES IMPORTED_LOCATION /bin/true)
+    add_executable(DesktopUi::bind_layout IMPORTED)
+    set_target_properties(DesktopUi::bind_layout PROPERTIES IMPORTED_LOCATION /bin/true)
 endif()
 include(calls.cmake)
 EOF

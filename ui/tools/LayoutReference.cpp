@@ -222,9 +222,10 @@ QString Markdown()
 > `cmake --build build --target layout_reference_update` (the test `layout_reference`
 > fails until then).
 
-A window's stored layout is a JSON file (UTF-8), usually embedded in the program as a Qt
-resource and read by the window class's `LoadLayout`. It builds the window: its own
-properties, its controls, and the events wired to the handlers the window class publishes.
+A window's stored layout is a JSON file (UTF-8), embedded in the program as a Qt
+resource, checked while the program is built (below) and read by the window class's
+`LoadLayout`. It builds the window: its own properties, its controls, and the events
+wired to the handlers of the window class.
 The kinds, their properties and events, the colour names and the messages below are
 read off the library itself: the kinds registered, each class's table of stored
 properties, and what the reader says of bad layouts.
@@ -253,10 +254,10 @@ properties, and what the reader says of bad layouts.
   )" + controlKinds.join(", ") + R"() and its properties. Every control stands on the window
   itself: controls do not nest.
 - A property left out keeps its default; the order of members does not matter.
-- Every control needs a field of its name and kind in the window class (`FIELD(Button1)`
-  for `TButton* Button1`), and every field a control.
-- An event names a handler the window class publishes (`Publish("Button1Click",
-  &TForm1::Button1Click)`); the handler must have the signature the event lists.
+- Every control needs a public field of its name and kind in the window class
+  (`TButton* Button1`), and every field a control.
+- An event names a handler, a public member function of the window class
+  (`void Button1Click(TObject* Sender)`); it must have the signature the event lists.
 - Whole numbers are JSON numbers without a fraction; texts are in double quotes.
 - Colours are a name, one of )";
     QStringList colours;
@@ -308,6 +309,60 @@ fields `Button1` (`TButton`) and `Shape1` (`TShape`) and the handlers `Button1Cl
             = rejection.fragment.startsWith('(') ? Cell(rejection.fragment) : Code(rejection.fragment);
         out += "| " + Cell(rejection.what) + " | " + fragment + " | " + Code(rejection.message) + " |\n";
     }
+    out += R"(
+## While the program is built
+
+`desktopui_add_program` reads the layout given as `LAYOUT` with this same reader while
+it builds the program (the tool `bind_layout`, installed with the library), so that a
+layout a start would refuse fails the build instead. The line is the reader's, with the
+layout's path and the place's line and column in front, as compilers write theirs:
+
+```
+/home/me/ampel/Form1.json:14:100: Button_Rot.Captoin: TButton has no property 'Captoin'
+/home/me/ampel/Form1.json:3:13: not valid JSON: missing name separator
+```
+
+A control or handler named by a word of C++ (`delete`), which no class can declare,
+fails the build the same way. A layout the reader accepts gets its binding to the
+window class, the header `Form1Layout.h`
+for `Form1.json` (`<file name>Layout.h`), which the window's source includes. Its
+function `Form1Layout(form)` stores each control in the field of its name and wires each
+handler name to the member function of that name; the window's constructor loads the
+layout with it:
+
+```cpp
+#include "Form1.h"
+#include "Form1Layout.h"
+
+TForm1::TForm1(TComponent* owner)
+    : TForm(owner)
+{
+    LoadLayout(Form1Layout(*this));
+}
+```
+
+Each control and each handler is written once in the layout and once in the class.
+Where the class lacks one, or declares it of another kind or signature (or not public),
+the compiler stops at a `static_assert` whose message names the layout's place and what
+the class needs:
+
+```
+static assertion failed: /home/me/ampel/Form1.json:14:9: Button_Rot: the window class needs the public field TButton* Button_Rot
+static assertion failed: /home/me/ampel/Form1.json:14:134: Button_Rot.OnClick: the window class needs the public handler void Button_RotClick(TObject* Sender)
+```
+
+The headers given among `WINDOW` are searched for public fields of a control kind the
+layout has no control for (`TShape* Shape2 {};`, one or more to a declaration); each
+fails the build with its place in the header:
+`Form1.h:15:13: Shape2: the window's field Shape2 (TShape) has no control in the layout /home/me/ampel/Form1.json`.
+A table of controls (`std::array<TCheckBox*, 50>`) is no such field, nor is a field
+declared in a header not given.
+
+A window that reads a layout at run time, by path, tells the reader its fields and
+handlers first: `FIELD(Button1)` (`Field("Button1", Button1)`) and
+`Publish("Button1Click", &TForm1::Button1Click)`, then `LoadLayout(path)`. The reader then
+checks both ways, with the messages above.
+)";
     return out;
 }
 

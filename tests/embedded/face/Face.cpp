@@ -8,6 +8,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LayoutBinding.h"
 #include "ui/controls/Memo.h"
 #include "ui/controls/Shape.h"
 #include "ui/controls/ShapeGeometry.h"
@@ -83,6 +84,26 @@ public:
         DestroyComponents();
         Expect(ComponentCount() == 0, "DestroyComponents frees what the window owns");
     }
+};
+
+// A window bound to its layout as a program's build binds it: a LayoutBinding with the
+// field and the handler of the one control it reads.
+class TBoundForm : public TForm {
+public:
+    TBoundForm(TComponent* owner, const QString& layout)
+        : TForm(owner)
+    {
+        LayoutBinding binding(layout);
+        Expect(binding.Path() == layout, "a binding names its layout");
+        binding.Field("Button1", Button1);
+        binding.Handler("Button1Click", *this, &TBoundForm::Button1Click);
+        LoadLayout(binding);
+    }
+
+    TButton* Button1 {};
+    int clicks = 0;
+
+    void Button1Click(TObject* /*Sender*/) { ++clicks; }
 };
 
 void Components(TFaceForm& form, const TApplication& application)
@@ -211,6 +232,10 @@ int main(int argc, char** argv)
         Randomize();
         Expect(IntToStr(Random(1)) == "0", "Random and IntToStr");
         Expect(application.CreateForm<TForm>()->Owner() == &application, "CreateForm");
+        const QString bound = QString::fromLocal8Bit(argv[1]).replace("Form1.json", "Bound.json");
+        auto* boundForm = new TBoundForm(&application, bound);
+        boundForm->Button1->Click();
+        Expect(boundForm->clicks == 1, "a bound handler runs");
     } catch (const std::exception& error) {
         application.Stop(1, QString::fromLocal8Bit(error.what()));
     }

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "ui/controls/LayoutBinding.h"
+
+#include "ui/controls/LayoutBinding_p.h"
+
+LayoutBinding::LayoutBinding(const QString& path)
+    : d(std::make_unique<Private>())
+{
+    d->path = path;
+}
+
+LayoutBinding::LayoutBinding(LayoutBinding&&) noexcept = default;
+LayoutBinding::~LayoutBinding() = default;
+
+QString LayoutBinding::Path() const
+{
+    return d->path;
+}
+
+void LayoutBinding::BindField(const char* name, const char* kind, std::function<bool(TComponent*)> bind)
+{
+    d->fields.push_back({ name, kind, std::move(bind) });
+}
+
+void LayoutBinding::PublishHandler(const char* name, TNotifyEvent handler)
+{
+    d->handlers.Publish(name, std::move(handler));
+}
+
+void LayoutBinding::PublishHandler(const char* name, TMouseEvent handler)
+{
+    d->handlers.Publish(name, std::move(handler));
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The source of a layout's binding to its window class (bind_layout): a function
+// template <stem>Layout(form) that hands each control of the layout the field of its
+// name and each handler name its member function, after a static_assert for each that
+// names the place in the layout and what the class must declare.
+class BindingSource {
+public:
+    BindingSource(QString resource, const QString& stem);
+
+    // Why no member of a class can have this name (a word of C++), or nothing.
+    static QString NotAMember(const QString& name);
+    // A control of the layout; place is "layout:line:column: name".
+    void AddControl(const QString& name, const QString& kind, const QString& place);
+    // A handler the layout names for a notify or a mouse event, at place; false where
+    // the name is none a class can declare. A name given twice is bound once.
+    bool AddHandler(const QString& name, bool mouse, const QString& place);
+    bool HasControl(const QString& name) const;
+
+    QString Text() const;
+
+private:
+    struct Entry {
+        QString name;
+        QString kind; // a control's; for a handler "notify" or "mouse"
+        QString place;
+    };
+    QString resource_;
+    QString function_;
+    std::vector<Entry> controls_;
+    std::vector<Entry> handlers_;
+};
