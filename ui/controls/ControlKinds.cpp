@@ -7,7 +7,6 @@
 #include "ui/controls/Memo.h"
 #include "ui/controls/Shape.h"
 
-#include <utility>
 
 namespace ControlKinds {
 
@@ -20,12 +19,12 @@ TControl* MakeOf(TComponent* owner)
 }
 
 template <class T>
-constexpr std::pair<const char*, Make> KindOf()
+constexpr ControlKind KindOf()
 {
     return { T::Kind, &MakeOf<T> };
 }
 
-constexpr std::pair<const char*, Make> kKinds[] {
+constexpr ControlKind kKinds[] {
     KindOf<TButton>(),
     KindOf<TCheckBox>(),
     KindOf<TLabel>(),
@@ -33,6 +32,11 @@ constexpr std::pair<const char*, Make> kKinds[] {
     KindOf<TShape>(),
 };
 
+}
+
+std::span<const ControlKind> Table()
+{
+    return kKinds;
 }
 
 Make Find(const QString& kind)
@@ -48,7 +52,7 @@ QStringList Names()
 {
     QStringList names;
     for (const auto& kind : kKinds)
-        names << QLatin1String(kind.first);
+        names << QLatin1String(kind.name);
     return names;
 }
 

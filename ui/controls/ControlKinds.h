@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/layout/LayoutReader.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <span>
 
 class TComponent;
 class TControl;
@@ -15,6 +19,8 @@ using Make = TControl* (*)(TComponent* owner);
 
 // How to make a control of this kind, or nullptr for a kind the library does not have.
 Make Find(const QString& kind);
+// The table itself: a compiled-in layout names each control's kind by its place here.
+std::span<const ControlKind> Table();
 // The kinds, in the order of the table.
 QStringList Names();
 

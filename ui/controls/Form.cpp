@@ -271,6 +271,34 @@ QByteArray ReadLayoutFile(const QString& path)
     return file.readAll();
 }
 
+// A layout read at run time: read and checked, then applied as a compiled-in one is,
+// its fields bound by name.
+void ReadAndApply(TForm& form, const QByteArray& data, const QString& file, const HandlerTable& handlers,
+    const std::vector<FieldBinding>* fields)
+{
+    const auto kinds = ControlKinds::Table();
+    const LayoutDescription layout = fields ? LayoutReader(form, kinds, handlers, *fields, file).Read(data)
+                                            : LayoutReader(form, kinds, handlers, file).Read(data);
+    std::vector<HandlerTable::Handler> events;
+    for (const StoredHandler& handler : layout.handlers) {
+        const HandlerTable::Handler* published = handlers.Find(handler.name);
+        if (published)
+            events.push_back(*published);
+        else if (handler.mouse)
+            events.emplace_back(TMouseEvent());
+        else
+            events.emplace_back(TNotifyEvent());
+    }
+    ApplyLayout(form, EncodeLayout(layout), kinds, events,
+        [&](std::span<TControl* const>) {
+            if (fields) {
+                for (const FieldBinding& field : *fields)
+                    field.bind(form.FindComponent(field.name));
+            }
+        },
+        false);
+}
+
 }
 
 void TForm::LoadLayout(const QString& path)
@@ -280,20 +308,30 @@ void TForm::LoadLayout(const QString& path)
 
 void TForm::LoadLayout(const LayoutBinding& layout)
 {
-    const QString path = layout.Path();
-    LayoutReader(*this, ControlKinds::Find, layout.d->handlers, layout.d->fields, path).Read(ReadLayoutFile(path));
+    if (layout.d->description.empty()) {
+        const QString path = layout.Path();
+        ReadAndApply(*this, ReadLayoutFile(path), path, layout.d->handlers, &layout.d->fields);
+        return;
+    }
+    const std::vector<FieldBinding>& fields = layout.d->fields;
+    ApplyLayout(*this, layout.d->description, ControlKinds::Table(), layout.d->events,
+        [&](std::span<TControl* const> made) {
+            for (std::size_t i = 0; i < std::min(made.size(), fields.size()); ++i)
+                fields[i].bind(made[i]);
+        },
+        true);
 }
 
 void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
 {
-    LayoutReader(form, ControlKinds::Find, form.d->handlers, form.d->fields, file).Read(data);
+    ReadAndApply(form, data, file, form.d->handlers, &form.d->fields);
 }
 
 void ReadLayoutAlone(TForm& form, const QByteArray& data, const QString& file)
 {
     HandlerTable everyName;
     everyName.TakeEvery([](const QString&, bool, const QString&) { });
-    LayoutReader(form, ControlKinds::Find, everyName, file).Read(data);
+    ReadAndApply(form, data, file, everyName, nullptr);
 }
 
 void TForm::Loaded()
@@ -316,11 +354,11 @@ const PropertyTable& TForm::StoredProperties() const
                 "every event wired."),
             // Stored layouts are measured in pixels at 96 pixels per inch, the measure of
             // every coordinate here (Qt scales for denser screens): no other is taken.
-            { "PixelsPerInch", [](TComponent&, const LayoutValue& value) { value.Int(96, 96); },
+            { "PixelsPerInch", [](const LayoutValue& value) { value.Int(96, 96); return StoredValue(); }, nullptr,
                 { "whole number, 96 only", "96", "The measure of the layout's pixels." } },
             // The height of a line of text when the layout was drawn, a measure for scaling
             // it to other fonts. Layouts stand here as stored, so it is checked and set aside.
-            { "TextHeight", [](TComponent&, const LayoutValue& value) { value.Int(0, 1000); },
+            { "TextHeight", [](const LayoutValue& value) { value.Int(0, 1000); return StoredValue(); }, nullptr,
                 { "whole number, 0 to 1000", "none",
                     "The height of a line of text when the layout was drawn; checked, then set aside." } },
         });

@@ -9,6 +9,12 @@ LayoutBinding::LayoutBinding(const QString& path)
     d->path = path;
 }
 
+LayoutBinding::LayoutBinding(const QString& path, const char16_t* description, std::size_t size)
+    : LayoutBinding(path)
+{
+    d->description = std::u16string_view(description, size);
+}
+
 LayoutBinding::LayoutBinding(LayoutBinding&&) noexcept = default;
 LayoutBinding::~LayoutBinding() = default;
 
@@ -30,4 +36,19 @@ void LayoutBinding::PublishHandler(const char* name, TNotifyEvent handler)
 void LayoutBinding::PublishHandler(const char* name, TMouseEvent handler)
 {
     d->handlers.Publish(name, std::move(handler));
+}
+
+void LayoutBinding::BindField(std::function<bool(TComponent*)> bind)
+{
+    d->fields.push_back({ {}, {}, std::move(bind) });
+}
+
+void LayoutBinding::PublishHandler(TNotifyEvent handler)
+{
+    d->events.emplace_back(std::move(handler));
+}
+
+void LayoutBinding::PublishHandler(TMouseEvent handler)
+{
+    d->events.emplace_back(std::move(handler));
 }

@@ -26,32 +26,56 @@ TShapeType ShapeTypeOf(const LayoutValue& value)
         { "stCircle", stCircle } });
 }
 
-void ReadBrush(TBrush& brush, const LayoutValue& value)
+// A brush's and a pen's members, checked; what they set kept as numbers.
+StoredValue ReadBrush(const LayoutValue& value)
 {
+    StoredMembers members;
     value.ForEachMember([&](const QString& member, const LayoutValue& v) {
         if (member == "Color")
-            brush.SetColor(v.Color());
+            members.emplace_back("Color", v.Color());
         // Figures are filled solid; no other style is drawn.
         else if (member == "Style")
             v.Enum<int>({ { "bsSolid", 0 } });
         else
             v.Fail("TBrush has no property '" + member + "'");
     });
+    return members;
 }
 
-void ReadPen(TPen& pen, const LayoutValue& value)
+StoredValue ReadPen(const LayoutValue& value)
 {
+    StoredMembers members;
     value.ForEachMember([&](const QString& member, const LayoutValue& v) {
         if (member == "Color")
-            pen.SetColor(v.Color());
+            members.emplace_back("Color", v.Color());
         else if (member == "Width")
-            pen.SetWidth(v.Int(0, 100));
+            members.emplace_back("Width", v.Int(0, 100));
         // Outlines are solid; no other style is drawn.
         else if (member == "Style")
             v.Enum<int>({ { "psSolid", 0 } });
         else
             v.Fail("TPen has no property '" + member + "'");
     });
+    return members;
+}
+
+void SetBrush(TComponent& shape, const StoredValue& value)
+{
+    for (const auto& [member, number] : std::get<StoredMembers>(value)) {
+        if (member == u"Color")
+            static_cast<TShape&>(shape).Brush.SetColor(TColor(number));
+    }
+}
+
+void SetPen(TComponent& shape, const StoredValue& value)
+{
+    TPen& pen = static_cast<TShape&>(shape).Pen;
+    for (const auto& [member, number] : std::get<StoredMembers>(value)) {
+        if (member == u"Color")
+            pen.SetColor(TColor(number));
+        else
+            pen.SetWidth(int(number));
+    }
 }
 
 }
@@ -285,9 +309,9 @@ const PropertyTable& TShape::StoredProperties() const
             Stored<TShape, ShapeTypeOf, &TShape::SetShape>("Shape",
                 { R"(one of "stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle")",
                     R"("stRectangle")", "The figure drawn within its bounds." }),
-            { "Brush", [](TComponent& shape, const LayoutValue& value) { ReadBrush(static_cast<TShape&>(shape).Brush, value); },
+            { "Brush", ReadBrush, SetBrush,
                 { "brush", R"({"Color": "clWhite", "Style": "bsSolid"})", "The fill." } },
-            { "Pen", [](TComponent& shape, const LayoutValue& value) { ReadPen(static_cast<TShape&>(shape).Pen, value); },
+            { "Pen", ReadPen, SetPen,
                 { "pen", R"({"Color": "clBlack", "Width": 1, "Style": "psSolid"})", "The outline." } },
             Stored<TShape, &LayoutValue::MouseEvent, &TShape::OnMouseDown>("OnMouseDown",
                 "Runs when any mouse button is pressed on the figure, with the button, the keys held and "

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/core/Events.h"
+#include "ui/core/StoredValue.h"
 
 #include <QString>
 
@@ -23,11 +24,13 @@ struct PropertyDoc {
 };
 
 // One property a class of component keeps in stored layouts: its name there, how its
-// stored value is set on the component, and what the reference says of it. An event's
-// value names a handler, which must have the signature `handler`.
+// stored value is read and checked, how the value read is set on the component (nullptr
+// for a value only checked), and what the reference says of it. An event's value names
+// a handler, which must have the signature `handler`.
 struct StoredProperty {
     const char* name;
-    void (*store)(TComponent& component, const LayoutValue& value);
+    StoredValue (*read)(const LayoutValue& value);
+    void (*apply)(TComponent& component, const StoredValue& value);
     PropertyDoc doc;
     const char* handler { nullptr };
 };
@@ -49,25 +52,36 @@ StoredProperty Stored(const char* name, PropertyDoc doc)
 {
     using Value = std::invoke_result_t<decltype(Read), const LayoutValue&>;
     static_assert(!kHandlerSignature<Value>, "an event is documented by what it reports alone");
-    return { name, [](TComponent& component, const LayoutValue& value) {
-                auto& object = static_cast<C&>(component);
-                if constexpr (std::is_member_object_pointer_v<decltype(Write)>)
-                    object.*Write = std::invoke(Read, value);
-                else
-                    std::invoke(Write, object, std::invoke(Read, value));
-            },
+    // An enumeration is kept as its number.
+    using Kept = std::conditional_t<std::is_enum_v<Value>, int, Value>;
+    return { name, [](const LayoutValue& value) { return StoredValue(Kept(std::invoke(Read, value))); },
+        [](TComponent& component, const StoredValue& value) {
+            auto& object = static_cast<C&>(component);
+            const Value typed = Value(std::get<Kept>(value));
+            if constexpr (std::is_member_object_pointer_v<decltype(Write)>)
+                object.*Write = typed;
+            else
+                std::invoke(Write, object, typed);
+        },
         doc };
 }
 
-// The event `name` of class C: its handler, looked up by Read, is set in the field Event.
+// The event `name` of class C: its handler, named by the layout and checked by Read, is
+// set in the field Event.
 template <class C, auto Read, auto Event>
 StoredProperty Stored(const char* name, const char* what)
 {
     using Value = std::invoke_result_t<decltype(Read), const LayoutValue&>;
     static_assert(kHandlerSignature<Value>, "a property that is not an event needs its type and default");
-    return { name, [](TComponent& component, const LayoutValue& value) {
-                static_cast<C&>(component).*Event = std::invoke(Read, value);
-            },
+    // Generic, so that the value's class is complete where the table is made.
+    return { name,
+        [](const auto& value) {
+            std::invoke(Read, value);
+            return StoredValue(StoredHandler { value.String(), std::is_same_v<Value, TMouseEvent> });
+        },
+        [](TComponent& component, const StoredValue& value) {
+            static_cast<C&>(component).*Event = std::get<Value>(value);
+        },
         { "handler name", "none", what }, kHandlerSignature<Value> };
 }
 
@@ -82,6 +96,9 @@ public:
     }
     // The property of this name, or nullptr where neither the class nor its bases keep one.
     const StoredProperty* Find(const QString& name) const;
+    // The same with its place among the class's properties, own first, for At; -1 for none.
+    int IndexOf(const QString& name) const;
+    const StoredProperty& At(int index) const;
 
     // The class that lists the properties of this table, its base's table and its own.
     const char* Owner() const { return owner_; }

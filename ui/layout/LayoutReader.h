@@ -3,6 +3,7 @@
 
 #include "ui/core/FieldBinding.h"
 #include "ui/core/HandlerTable.h"
+#include "ui/core/StoredValue.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -10,45 +11,87 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
+#include <string_view>
 #include <vector>
 
+class PropertyTable;
 class TComponent;
 class TControl;
 class TForm;
 class TWinControl;
 
-// How to make a control of a kind a layout names; nullptr for a kind there is not.
+// How to make a control of a kind a layout names.
 using MakeControl = TControl* (*)(TComponent* owner);
-using FindKind = MakeControl (*)(const QString& kind);
+struct ControlKind {
+    const char* name;
+    MakeControl make;
+};
 
-// Builds a window from its stored layout, a JSON object:
+// A stored layout read and checked: the window's properties and, in order, each
+// control's kind, name and properties, each property by its place in its class's table
+// with the value its setter takes; the handler names its events give, each once.
+struct LayoutDescription {
+    struct Setting {
+        int property;
+        StoredValue value;
+    };
+    struct Control {
+        int kind;
+        QString name;
+        std::vector<Setting> settings;
+    };
+    QString name;
+    std::vector<Setting> window;
+    std::vector<Control> controls;
+    std::vector<StoredHandler> handlers;
+};
+
+// Reads a window's stored layout, a JSON object:
 //   { "name": "Form1", <window properties>, "controls": [ { "name": "Button1",
 //     "kind": "TButton", <control properties> }, ... ] }
-// Events are wired by handler name; every control needs a field of the window class
-// of its kind, and every field a control. Whatever cannot be honoured throws
-// ELayoutError with one line naming the file and the place.
+// into its description. Every handler name must be one the window class publishes, of
+// its event's signature, and every control needs a field of the window class of its
+// kind, and every field a control. Whatever cannot be honoured throws ELayoutError with
+// one line naming the file and the place; what is read has nothing left to fail.
 class LayoutReader {
 public:
-    LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers,
+    LayoutReader(const TWinControl& window, std::span<const ControlKind> kinds, const HandlerTable& handlers,
         const std::vector<FieldBinding>& fields, QString file);
-    // Binds no fields: for a layout checked while its program is built, whose fields
+    // Checks no fields: for a layout checked while its program is built, whose fields
     // the compiler checks, or previewed without its program.
-    LayoutReader(TWinControl& window, FindKind kinds, const HandlerTable& handlers, QString file);
-    void Read(const QByteArray& data);
+    LayoutReader(const TWinControl& window, std::span<const ControlKind> kinds, const HandlerTable& handlers,
+        QString file);
+    LayoutDescription Read(const QByteArray& data) const;
 
 private:
-    void ReadControl(const QJsonObject& stored, qsizetype index);
-    void ReadProperties(TComponent& component, const QJsonObject& stored, const QString& place,
-        std::initializer_list<QStringView> skip);
-    void BindFields();
+    struct Reading;
+    void ReadControl(Reading& reading, const QJsonObject& stored, qsizetype index) const;
+    std::vector<LayoutDescription::Setting> ReadProperties(LayoutDescription& layout, const PropertyTable& table,
+        const QString& owner, const QJsonObject& stored, const QString& place,
+        std::initializer_list<QStringView> skip) const;
+    void CheckFields(const LayoutDescription& layout) const;
     [[noreturn]] void Fail(const QString& place, const QString& message) const;
 
-    TWinControl& window_;
-    FindKind kinds_;
+    const TWinControl& window_;
+    std::span<const ControlKind> kinds_;
     const HandlerTable& handlers_;
     const std::vector<FieldBinding>* fields_;
     QString file_;
 };
+
+// A description as compiled into a program: a sequence of 16-bit units, which the
+// program's build writes and its start applies.
+std::u16string EncodeLayout(const LayoutDescription& layout);
+
+// Builds the window from its encoded description: names it, makes each control of its
+// kind with its name and properties, hands the controls, in order, to bind, then tells
+// each component, the window last, that it is loaded. The handlers are the events of
+// the description's handler names, in their order. Texts stay in description where it
+// is lasting (compiled in), and are copied otherwise.
+void ApplyLayout(TWinControl& window, std::u16string_view description, std::span<const ControlKind> kinds,
+    std::span<const HandlerTable::Handler> handlers, const std::function<void(std::span<TControl* const>)>& bind,
+    bool lasting);
 
 // Builds a window from layout data; file names it in messages. Windows load their own
 // layout; this is for tests that build a window from layouts of their own.

@@ -2,9 +2,11 @@
 // bind_layout LAYOUT RESOURCE OUTPUT [HEADER...]: reads the stored layout LAYOUT, which
 // the program reads as RESOURCE, with the library's own reader, as the program would at
 // start. Where the reader refuses it, prints its message as "LAYOUT:line:column: ..."
-// and fails. Otherwise writes OUTPUT, the layout's binding to the window class: for each
-// control and handler the layout names, a check the compiler makes of the class, whose
-// message names the layout's place, and the line that binds it. The window's HEADERs
+// and fails. Otherwise writes OUTPUT, the layout's binding to the window class: the
+// description the reader made of it, compiled into the program, which its start applies
+// as the reader does; for each control and handler the layout names, a check the
+// compiler makes of the class, whose message names the layout's place, and the line
+// that binds it. The window's HEADERs
 // are searched for fields of a control kind the layout lacks, each named and failed.
 #include "ui/controls/ControlKinds.h"
 #include "ui/controls/Form.h"
@@ -136,8 +138,9 @@ int main(int argc, char** argv)
         refused = place + ": " + (word.isEmpty() ? "unknown handler '" + name + "'" : word);
     });
     TForm form(nullptr);
+    LayoutDescription description;
     try {
-        LayoutReader(form, ControlKinds::Find, handlers, resource).Read(data);
+        description = LayoutReader(form, ControlKinds::Table(), handlers, resource).Read(data);
     } catch (const ELayoutError& error) {
         Print(Located(QString::fromUtf8(error.what()), resource, layout, data));
         return 1;
@@ -146,14 +149,14 @@ int main(int argc, char** argv)
         Print(Located(refused, resource, layout, data));
         return 1;
     }
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        const TComponent* control = form.Components(i);
-        if (const QString word = BindingSource::NotAMember(control->Name()); !word.isEmpty()) {
-            Print(at(control->Name()) + ": " + word);
+    for (const auto& control : description.controls) {
+        if (const QString word = BindingSource::NotAMember(control.name); !word.isEmpty()) {
+            Print(at(control.name) + ": " + word);
             return 1;
         }
-        binding.AddControl(control->Name(), control->ClassName(), at(control->Name()));
+        binding.AddControl(control.name, QLatin1String(ControlKinds::Table()[control.kind].name), at(control.name));
     }
+    binding.SetDescription(EncodeLayout(description));
     bool clean = true;
     for (int i = 4; i < argc; ++i)
         clean = FieldsWithoutControls(QString::fromLocal8Bit(argv[i]), binding, layout) && clean;

@@ -88,11 +88,16 @@ QString BindingSource::Text() const
         headers.insert(control.kind.mid(1));
     for (const QString& header : headers)
         text += "#include \"ui/controls/" + header + ".h\"\n";
-    text += "\n#include <type_traits>\n\n"
-            "// The layout bound to form: each control to the field of its name, each handler name\n"
-            "// to the member function; what the class lacks fails with the layout's place.\n"
+    text += "\n#include <iterator>\n#include <type_traits>\n\n"
+            "// The layout as the build read it, bound to form: each control, in the layout's order,\n"
+            "// to the field of its name, each handler name to the member function; what the class\n"
+            "// lacks fails with the layout's place.\n"
             "template <class Form>\nLayoutBinding "
-        + function_ + "(Form& form)\n{\n    LayoutBinding layout(" + Literal(resource_) + ");\n";
+        + function_ + "(Form& form)\n{\n";
+    text += "    static constexpr char16_t description[] = {";
+    for (std::size_t i = 0; i < description_.size(); ++i)
+        text += QString(i % 16 ? " 0x%1," : "\n        0x%1,").arg(unsigned(description_[i]), 0, 16);
+    text += "\n    };\n    LayoutBinding layout(" + Literal(resource_) + ", description, std::size(description));\n";
     text += "    static_cast<void>(form);\n";
     int n = 0;
     for (const Entry& control : controls_) {
@@ -102,7 +107,7 @@ QString BindingSource::Text() const
         text += "    static_assert(" + ok + ", "
             + Literal(control.place + ": the window class needs the public field " + control.kind + "* " + control.name)
             + ");\n";
-        text += "    if constexpr (" + ok + ")\n        layout.Field(\"" + control.name + "\", form." + control.name + ");\n";
+        text += "    if constexpr (" + ok + ")\n        layout.Field(form." + control.name + ");\n";
     }
     n = 0;
     for (const Entry& handler : handlers_) {
@@ -115,7 +120,7 @@ QString BindingSource::Text() const
         text += "    constexpr bool " + ok + " = requires { " + member + "; };\n";
         text += "    static_assert(" + ok + ", "
             + Literal(handler.place + ": the window class needs the public handler " + signature) + ");\n";
-        text += "    if constexpr (" + ok + ")\n        layout.Handler(\"" + handler.name + "\", form, " + member + ");\n";
+        text += "    if constexpr (" + ok + ")\n        layout.Handler(form, " + member + ");\n";
     }
     return text + "    return layout;\n}\n";
 }

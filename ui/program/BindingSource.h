@@ -3,12 +3,14 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // The source of a layout's binding to its window class (bind_layout): a function
-// template <stem>Layout(form) that hands each control of the layout the field of its
-// name and each handler name its member function, after a static_assert for each that
-// names the place in the layout and what the class must declare.
+// template <stem>Layout(form) that hands the layout's description, compiled in, with
+// each control's field and each handler name's member function in the layout's order,
+// after a static_assert for each that names the place in the layout and what the class
+// must declare.
 class BindingSource {
 public:
     BindingSource(QString resource, const QString& stem);
@@ -21,6 +23,8 @@ public:
     // the name is none a class can declare. A name given twice is bound once.
     bool AddHandler(const QString& name, bool mouse, const QString& place);
     bool HasControl(const QString& name) const;
+    // The layout's description as the library's reader encodes it.
+    void SetDescription(std::u16string units) { description_ = std::move(units); }
 
     QString Text() const;
 
@@ -34,4 +38,5 @@ private:
     QString function_;
     std::vector<Entry> controls_;
     std::vector<Entry> handlers_;
+    std::u16string description_;
 };
