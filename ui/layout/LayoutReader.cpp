@@ -238,7 +238,7 @@ public:
             Number(number);
         }
     }
-    void operator()(const StoredHandler& value) { Unit(std::size_t(value.index)); }
+    void operator()(const StoredHandler& value) { Unit(std::size_t(value.index) * 2 + value.mouse); }
     // The events themselves are set only, never read.
     void operator()(const TNotifyEvent&) { }
     void operator()(const TMouseEvent&) { }
@@ -308,7 +308,13 @@ public:
             }
             return members;
         }
-        case 8: return std::visit([](const auto& event) { return StoredValue(event); }, handlers_[Unit()]);
+        case 8: {
+            // A binding may give fewer handlers than the layout names: the rest run nothing.
+            const std::size_t handler = Unit();
+            if (handler / 2 < handlers_.size())
+                return std::visit([](const auto& event) { return StoredValue(event); }, handlers_[handler / 2]);
+            return handler % 2 ? StoredValue(TMouseEvent()) : StoredValue(TNotifyEvent());
+        }
         }
         return {};
     }

@@ -88,16 +88,21 @@ QString BindingSource::Text() const
         headers.insert(control.kind.mid(1));
     for (const QString& header : headers)
         text += "#include \"ui/controls/" + header + ".h\"\n";
-    text += "\n#include <iterator>\n#include <type_traits>\n\n"
+    text += "\n#include <iterator>\n#include <type_traits>\n\n";
+    // The units in hexadecimal, sixteen a line.
+    text += "// The layout as the library's reader read it while the program was built.\n"
+            "inline constexpr char16_t "
+        + function_ + "Description[] = {";
+    for (std::size_t i = 0; i < description_.size(); ++i)
+        text += QString(i % 16 ? " 0x%1," : "\n    0x%1,").arg(unsigned(description_[i]), 0, 16);
+    text += "\n};\n\n"
             "// The layout as the build read it, bound to form: each control, in the layout's order,\n"
             "// to the field of its name, each handler name to the member function; what the class\n"
             "// lacks fails with the layout's place.\n"
             "template <class Form>\nLayoutBinding "
         + function_ + "(Form& form)\n{\n";
-    text += "    static constexpr char16_t description[] = {";
-    for (std::size_t i = 0; i < description_.size(); ++i)
-        text += QString(i % 16 ? " 0x%1," : "\n        0x%1,").arg(unsigned(description_[i]), 0, 16);
-    text += "\n    };\n    LayoutBinding layout(" + Literal(resource_) + ", description, std::size(description));\n";
+    text += "    LayoutBinding layout(" + Literal(resource_) + ", " + function_ + "Description, std::size(" + function_
+        + "Description));\n";
     text += "    static_cast<void>(form);\n";
     int n = 0;
     for (const Entry& control : controls_) {
