@@ -3,8 +3,8 @@
 # check_embedded.sh SOURCE: the example program built as a project that adds the class
 # library's folder with add_subdirectory builds it, with GNUInstallDirs never included
 # by the project itself and its layout named by a whole path into a subfolder, then
-# installed with cmake --install --prefix: its layout is where the program reads it,
-# its own files land under the prefix, in GNUInstallDirs' places, and nothing of the
+# installed with cmake --install --prefix: its window is built from that layout, its
+# own files land under the prefix, in GNUInstallDirs' places, and nothing of the
 # library's.
 set -euo pipefail
 source=$1
@@ -17,16 +17,20 @@ grep -q '^add_subdirectory' "$work/ampel/CMakeLists.txt" || { echo "the example'
 mkdir "$work/ampel/layouts"
 mv "$work/ampel/Form1.json" "$work/ampel/layouts/"
 sed -i 's|LAYOUT Form1.json|LAYOUT ${CMAKE_CURRENT_SOURCE_DIR}/layouts/Form1.json|' "$work/ampel/CMakeLists.txt"
-# A program of the window's library alone that looks for the layout where the window
-# class reads it.
+# A program of the window's library alone that builds the window from the layout its
+# build read there and compiled in.
 cat >"$work/ampel/layout_found.cpp" <<'CHECK'
-#include <QFile>
+#include "Form1.h"
+#include <QApplication>
 #include <cstdio>
-int main()
+int main(int argc, char** argv)
 {
-    const bool found = QFile::exists(":/ampel/Form1.json");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const TForm1 form(nullptr);
+    const bool found = form.Shape1 && form.Button_Rot && form.Button_Gruen && form.ComponentCount() == 3;
     if (!found)
-        std::puts("no :/ampel/Form1.json");
+        std::puts("the window lacks the controls of layouts/Form1.json");
     return found ? 0 : 1;
 }
 CHECK

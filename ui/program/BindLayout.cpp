@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // bind_layout LAYOUT RESOURCE OUTPUT [HEADER...]: reads the stored layout LAYOUT, which
-// the program reads as RESOURCE, with the library's own reader, as the program would at
-// start. Where the reader refuses it, prints its message as "LAYOUT:line:column: ..."
+// the program knows by the name RESOURCE, with the library's own reader, as a program
+// reading it at run time would. Where the reader refuses it, prints its message as "LAYOUT:line:column: ..."
 // and fails. Otherwise writes OUTPUT, the layout's binding to the window class: the
 // description the reader made of it, compiled into the program, which its start applies
 // as the reader does; for each control and handler the layout names, a check the

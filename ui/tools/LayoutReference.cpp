@@ -222,10 +222,11 @@ QString Markdown()
 > `cmake --build build --target layout_reference_update` (the test `layout_reference`
 > fails until then).
 
-A window's stored layout is a JSON file (UTF-8), embedded in the program as a Qt
-resource, checked while the program is built (below) and read by the window class's
-`LoadLayout`. It builds the window: its own properties, its controls, and the events
-wired to the handlers of the window class.
+A window's stored layout is a JSON file (UTF-8), read and checked while the program is
+built (below), which compiles what it read into the program; the window class's
+`LoadLayout` builds the window from that, and reads no file. It builds the window: its
+own properties, its controls, and the events wired to the handlers of the window class.
+A layout may also be read at run time, by path, with the same reader.
 The kinds, their properties and events, the colour names and the messages below are
 read off the library itself: the kinds registered, each class's table of stored
 properties, and what the reader says of bad layouts.
@@ -326,9 +327,11 @@ A control or handler named by a word of C++ (`delete`), which no class can decla
 fails the build the same way. A layout the reader accepts gets its binding to the
 window class, the header `Form1Layout.h`
 for `Form1.json` (`<file name>Layout.h`), which the window's source includes. Its
-function `Form1Layout(form)` stores each control in the field of its name and wires each
-handler name to the member function of that name; the window's constructor loads the
-layout with it:
+function `Form1Layout(form)` holds the layout as the reader read it, its values checked
+and converted, compiled in; it stores each control in the field of its name and wires
+each handler name to the member function of that name, through the class's members
+themselves, not by name. The window's constructor loads the layout with it, and builds
+the window as a layout read at run time builds it, without reading any file:
 
 ```cpp
 #include "Form1.h"
