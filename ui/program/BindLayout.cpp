@@ -156,6 +156,14 @@ int main(int argc, char** argv)
         }
         binding.AddControl(control.name, QLatin1String(ControlKinds::Table()[control.kind].name), at(control.name));
     }
+    // The binding hands the handlers over in the order the description names them.
+    std::vector<std::pair<QString, bool>> named;
+    for (const StoredHandler& handler : description.handlers)
+        named.emplace_back(handler.name, handler.mouse);
+    if (!binding.HandlersAre(named)) {
+        Print("bind_layout: " + layout + ": the handlers' order differs from the reader's");
+        return 1;
+    }
     binding.SetDescription(EncodeLayout(description));
     bool clean = true;
     for (int i = 4; i < argc; ++i)

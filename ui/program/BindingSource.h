@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The source of a layout's binding to its window class (bind_layout): a function
@@ -23,6 +24,9 @@ public:
     // the name is none a class can declare. A name given twice is bound once.
     bool AddHandler(const QString& name, bool mouse, const QString& place);
     bool HasControl(const QString& name) const;
+    // Whether the handlers are bound in this order, the description's: by name, and
+    // whether each is a mouse handler.
+    bool HandlersAre(const std::vector<std::pair<QString, bool>>& handlers) const;
     // The layout's description as the library's reader encodes it.
     void SetDescription(std::u16string units) { description_ = std::move(units); }
 
