@@ -4,6 +4,7 @@
 
 #include "GuiTest.h"
 #include "LayoutTable.h"
+#include "ShapeCycleModel.h"
 
 #include <QImage>
 
@@ -42,18 +43,10 @@ TEST_F(ShapeCycle, TheButtonIsPressedFromTheKeyboardToo)
     EXPECT_EQ(form->Shape1->Shape(), stSquare);
 }
 
-TEST_F(ShapeCycle, TheWindowIsBuiltAsTabled)
+TEST_F(ShapeCycle, TheWindowIsBuiltAsModelled)
 {
-    table::ExpectBuiltAsTabled(*form, "shapecycle", { .frame = { 259, 179, 160, 172 }, .caption = "Form1" },
-        {
-            { .name = "Shape1", .bounds = { 33, 7, 39, 46 }, .figure = table::Figure {} },
-            { .name = "Button1", .bounds = { 22, 72, 61, 20 }, .caption = "ändern", .tabOrder = 0 },
-        });
-}
-
-TEST_F(ShapeCycle, TheTestsReadTheLayoutAsBuilt)
-{
-    table::ExpectTestsReadTheLayoutAsBuilt(*form, "shapecycle");
+    table::ExpectBuiltAsModelled(*form, "shapecycle", shapecycle::Window(), {},
+        { { .name = "Shape1", .figure = table::Figure {} }, { .name = "Button1", .tabOrder = 0 } });
 }
 
 // What a pixel of the rendered window shows.

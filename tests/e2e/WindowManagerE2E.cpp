@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StoredLayout.h"
+#include "ProgramModels.h"
 #include "Suite.h"
 
 namespace {
@@ -10,9 +10,8 @@ TEST(NoWindowManager, EachWindowStandsAtItsStoredBounds)
 {
     for (const char* name : { "tipcard", "stickgame", "shapecycle", "clickswap" }) {
         SCOPED_TRACE(name);
-        const StoredLayout& layout = StoredLayout::Of(name);
         auto program = Start(name);
-        EXPECT_EQ(program->Client(), QRect(layout.Corner(), layout.Frame()));
+        EXPECT_EQ(program->Client(), ModelOf(name).frame);
         EXPECT_EQ(program->Close(), 0);
     }
 }

@@ -14,10 +14,10 @@
 #include "Colours.h"
 #include "Eventually.h"
 #include "Program.h"
+#include "ProgramModels.h"
 #include "SelectionOwner.h"
 #include "ShapeCycleModel.h"
 #include "StickGameReadings.h"
-#include "StoredLayout.h"
 #include "TipCardModel.h"
 #include "XServer.h"
 
@@ -48,11 +48,11 @@ struct Rules {
     std::function<std::function<QString()>(Program&, const Accessible& window)> watch;
 };
 
-// The stored controls a user presses (all but the labels), and the memos among them.
+// The controls a user presses (all but the labels), and the memos among them.
 Rules Places(const QString& program)
 {
     Rules rules;
-    for (const StoredLayout::Control& control : StoredLayout::Of(program).Controls()) {
+    for (const ModelledControl& control : ModelOf(program).controls) {
         if (control.kind == "TMemo")
             rules.memos.push_back(control.bounds);
         else if (control.kind != "TLabel")

@@ -5,18 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <map>
 #include <stdexcept>
-
-const StoredLayout& StoredLayout::Of(QAnyStringView program)
-{
-    static std::map<QString, StoredLayout> read;
-    const QString name = program.toString();
-    auto found = read.find(name);
-    if (found == read.end())
-        found = read.emplace(name, StoredLayout(name, QString(SOURCE_DIR "/%1/Form1.json").arg(name))).first;
-    return found->second;
-}
 
 StoredLayout::StoredLayout(const QString& program, const QString& path)
     : program_(program)

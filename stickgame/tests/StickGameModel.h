@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "WindowModel.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
-// stickgame: where its sticks stand, as its stored layout says, and its rules.
+// stickgame: its window as the program's description has it, and its rules.
 namespace stickgame {
 
-// Stick i (1 to 14) as stored, in the client area; outlined in black.
+// The window and its controls: 14 sticks, the count and the status, "Nehmen", "Neu" and
+// "Rechner".
+const WindowModel& Window();
+
+// Stick i (1 to 14) in the client area; outlined in black.
 QRect StickBounds(int i);
 // The middle of stick i.
 QPoint Stick(int i);
@@ -25,6 +31,7 @@ struct Shown {
     bool computer { false };
     // Whether "Neu" ran since the last reading, where the reader can tell.
     bool dealt { false };
+    bool operator==(const Shown&) const = default;
 };
 
 // The first rule the game breaks, said in a line; empty while all hold.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "TipCardScenario.h"
 #include "Suite.h"
 #include "TipCardReadings.h"
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "ShapeCycleScenario.h"
 
 #include "Eventually.h"
 #include "QtPrinters.h"
 #include "ShapeCycleReadings.h"
-#include "StoredLayout.h"
 #include "SuiteBus.h"
 
 #include <X11/keysym.h>
@@ -21,7 +20,7 @@ void ExpectTwelvePressesToGoTwiceRound(Desktop& desktop)
     const std::vector<Accessible> figures = AccessibleWindow(cycle->Pid()).ChildrenWithRole("graphic");
     ASSERT_EQ(figures.size(), 1u);
     EXPECT_EQ(figures.front().Description(), "weiß");
-    const QPoint button = StoredLayout::Of("shapecycle")["Button1"].bounds.center();
+    const QPoint button = OnButton();
     const Kind order[] = { Square, RoundRect, RoundSquare, Ellipse, Circle, Rectangle };
     for (int press = 0; press < 12; ++press) {
         if (press % 3 == 0) {

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAnyStringView>
 #include <QJsonObject>
 #include <QRect>
 #include <QString>
 
 #include <vector>
 
-// A program's stored layout as the tests read it, from the program's own Form1.json:
-// where its controls stand in the client area, so that no test types a place again. On
-// Qt's core module alone, so that the benchmark's plain-Qt floor reads it too.
+// A program's stored layout as a plain Qt program reads it: where its window and
+// controls stand, so that the floor stands each widget where the program does.
 class StoredLayout {
 public:
     struct Control {
@@ -23,10 +21,6 @@ public:
         int fontPixels { 0 };
     };
 
-    // The layout of "tipcard", "stickgame" and so on, read once and kept for the whole
-    // run. The name is taken by value: a reference bound to a temporary name would read,
-    // to the compiler, as a result that may dangle with it.
-    static const StoredLayout& Of(QAnyStringView program);
     // The layout in the file at this path (a program's embedded one, as
     // ":/tipcard/Form1.json"), of the program named in messages.
     StoredLayout(const QString& program, const QString& path);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "ShapeCycleScenario.h"
 #include "Suite.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "StickGameScenario.h"
 
 #include "Eventually.h"
 #include "Ink.h"
 #include "QtPrinters.h"
 #include "StickGame.h"
 #include "StickGameReadings.h"
-#include "StoredLayout.h"
 #include "SuiteBus.h"
 
 #include <X11/keysym.h>
@@ -29,7 +28,7 @@ void StickGame::Expect(const char* sticks, const char* said)
     EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
     // Whatever the status says, it ends inside the window, a side frame or not.
     const int right = ink::RightEdge(game->Grab());
-    EXPECT_LT(right, ink::RightLimit(StoredLayout::Of("stickgame").Frame().width()))
+    EXPECT_LT(right, ink::RightLimit(Window().frame.width()))
         << "the window shows something up to x " << right;
 }
 
@@ -68,7 +67,7 @@ QString StickGame::Focused() const
 
 void StickGame::Press(const char* button)
 {
-    const QPoint at = StoredLayout::Of("stickgame")[button].bounds.center();
+    const QPoint at = Window()[button].bounds.center();
     game->Click(at.x(), at.y());
 }
 

@@ -1,13 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "StickGameModel.h"
 
-#include "StoredLayout.h"
-
 namespace stickgame {
+
+namespace {
+
+WindowModel Described()
+{
+    WindowModel window { .caption = "Stabduell", .frame = { 758, 48, 192, 618 }, .controls = {} };
+    // The sticks lie a stick and a half apart, the second a pixel thicker.
+    const int tops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
+    for (int i = 1; i <= 14; ++i)
+        window.controls.push_back({ QString("Shape%1").arg(i), "TShape", { 26, tops[i - 1], 98, i == 2 ? 13 : 12 } });
+    window.controls.insert(window.controls.end(),
+        {
+            { "Label_Anzahl", "TLabel", { 65, 59, 14, 16 }, "14" },
+            { "Label_Status", "TLabel", { 33, 26, 74, 20 }, "Sie ziehen" },
+            { "Button_Nehmen", "TButton", { 46, 390, 60, 20 }, "Nehmen" },
+            { "Button_Neu", "TButton", { 46, 449, 60, 20 }, "Neu" },
+            { "Button_Rechnerzug", "TButton", { 46, 416, 60, 20 }, "Rechner" },
+        });
+    return window;
+}
+
+}
+
+const WindowModel& Window()
+{
+    static const WindowModel window = Described();
+    return window;
+}
 
 QRect StickBounds(int i)
 {
-    return StoredLayout::Of("stickgame")[QString("Shape%1").arg(i)].bounds;
+    return Window()[QString("Shape%1").arg(i)].bounds;
 }
 
 QPoint Stick(int i)

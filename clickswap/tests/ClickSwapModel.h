@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "WindowModel.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
-// clickswap: where its figure stands, and its rules.
+// clickswap: its window as the program's description has it, and its rules.
 namespace clickswap {
 
+// The window and its controls: "&Erzeuge" and "&Ändern".
+const WindowModel& Window();
+
 // The figure "&Erzeuge" makes, in the client area: at the corner, 65 pixels square. The
-// program makes it at run time, so no stored layout holds it.
+// program makes it at run time, so the window's controls do not hold it.
 constexpr QRect kFigure { 0, 0, 65, 65 };
 // Its middle, well inside the outline.
 constexpr QPoint kFigureMiddle = kFigure.center();

@@ -5,6 +5,16 @@
 
 namespace clickswap {
 
+const WindowModel& Window()
+{
+    static const WindowModel window { .caption = "Form1", .frame = { 215, 242, 275, 176 },
+        .controls = {
+            { "Button1", "TButton", { 130, 20, 61, 20 }, "&Erzeuge" },
+            { "Button2", "TButton", { 130, 59, 61, 20 }, "&Ändern" },
+        } };
+    return window;
+}
+
 QString BrokenRule(const Shown& shown)
 {
     // "Erzeuge" makes the one figure and is then done.

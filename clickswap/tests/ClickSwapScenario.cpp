@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "ClickSwapScenario.h"
 
 #include "ClickSwapReadings.h"
 #include "Eventually.h"

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "WindowModel.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <vector>
 
-// tipcard: where its controls stand, as its stored layout says, and its rules.
+// tipcard: its window as the program's description has it, and its rules.
 namespace tipcard {
 
-// Box n (1 to 49) as stored, in the client area.
+// The window and its controls: 49 number boxes in three columns, the count, "Tip
+// abgeben", "Ziehung" and two memos.
+const WindowModel& Window();
+
+// Box n (1 to 49) in the client area.
 QRect BoxBounds(int n);
-// Where box n stands: its stored left and top.
-QPoint BoxCorner(int n);
 // Where a tick of box n shows: its square at the box's left.
 QRect TickArea(int n);
 // A point on box n's square, where a press ticks it.
@@ -30,6 +34,7 @@ struct Shown {
     std::vector<int> ticked;
     // The count's text.
     QString count;
+    bool operator==(const Shown&) const = default;
 };
 
 // The first rule the tip card breaks, said in a line; empty while all hold.

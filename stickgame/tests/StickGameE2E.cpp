@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "StickGameScenario.h"
 #include "StickGame.h"
 #include "Suite.h"
 

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "WindowModel.h"
+
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <optional>
 
-// shapecycle: where its figure and button stand, as its stored layout says, and its rules.
+// shapecycle: its window as the program's description has it, and its rules.
 namespace shapecycle {
 
-// The figure's stored bounds in the client area; it is outlined in black.
+// The window and its controls: the figure and "ändern".
+const WindowModel& Window();
+
+// The figure's bounds in the client area; it is outlined in black.
 QRect Figure();
+// A point on "ändern", in the client area.
+QPoint OnButton();
 // At a desktop scale of 2 every length doubles: the figure in the client area's screen
 // pixels, its outline 2 pixels wide.
 QRect FigureAtScaleTwo();

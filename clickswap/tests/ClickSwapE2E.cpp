@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ClickSwapReadings.h"
-#include "ProgramScenarios.h"
+#include "ClickSwapScenario.h"
 #include "Suite.h"
 
 #include <X11/keysym.h>

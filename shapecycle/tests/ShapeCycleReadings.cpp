@@ -3,13 +3,12 @@
 
 #include "Colours.h"
 #include "Pixels.h"
-#include "StoredLayout.h"
 
 namespace shapecycle {
 
 QString MissingAtScaleTwo(const QImage& client)
 {
-    if (client.size() != 2 * StoredLayout::Of("shapecycle").Frame())
+    if (client.size() != 2 * Window().frame.size())
         return QString("a %1 by %2 picture").arg(client.width()).arg(client.height());
     const QRect figure = FigureAtScaleTwo();
     const auto black = [&](QPoint at) { return client.pixelColor(at) == kBlack; };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ShapeCycleModel.h"
 
-#include "StoredLayout.h"
-
 namespace shapecycle {
 
 namespace {
@@ -14,9 +12,24 @@ QRect Doubled(const QRect& bounds)
 
 }
 
+const WindowModel& Window()
+{
+    static const WindowModel window { .caption = "Form1", .frame = { 259, 179, 160, 172 },
+        .controls = {
+            { "Shape1", "TShape", { 33, 7, 39, 46 } },
+            { "Button1", "TButton", { 22, 72, 61, 20 }, "ändern" },
+        } };
+    return window;
+}
+
 QRect Figure()
 {
-    return StoredLayout::Of("shapecycle")["Shape1"].bounds;
+    return Window()["Shape1"].bounds;
+}
+
+QPoint OnButton()
+{
+    return Window()["Button1"].bounds.center();
 }
 
 QRect FigureAtScaleTwo()
@@ -26,7 +39,7 @@ QRect FigureAtScaleTwo()
 
 QRect ButtonAtScaleTwo()
 {
-    return Doubled(StoredLayout::Of("shapecycle")["Button1"].bounds);
+    return Doubled(Window()["Button1"].bounds);
 }
 
 QString BrokenRule(const Shown& shown)
