@@ -1,26 +1,26 @@
 # SPDX-License-Identifier: MIT
-# program_tests(NAME PREFIX HEADLESS source...): a program's tests, from its tests folder,
-# by their names there:
+# program_tests(NAME PREFIX HEADLESS source... [WIDGETS source...]): a program's tests, from
+# its tests folder, by their names there:
 # - PREFIXModel.cpp, the library NAME_model on Qt alone: the window as the program's
 #   description has it, what it shows and its rules, which every suite holds it to;
-# - the headless test NAME_tests, of the sources given, and PREFIXSoak.cpp, its soak in
-#   the sanitized build;
+# - the headless test NAME_tests, of the HEADLESS sources, and PREFIXSoak.cpp, its soak in
+#   the sanitized build; both read the window off its widgets with the WIDGETS sources;
 # - where the private desktops are built: PREFIXReadings.cpp and PREFIXScenario.cpp, the
 #   library NAME_desktop (how the screen and a screen reader show it, and the scenarios
 #   both end-to-end suites run), PREFIXE2E.cpp in the X suite and PREFIXOnWayland.cpp in
 #   the Wayland suite.
 function(program_tests name prefix)
-    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" HEADLESS)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "HEADLESS;WIDGETS")
     add_library(${name}_model STATIC ${prefix}Model.cpp ${prefix}Model.h)
     target_include_directories(${name}_model PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${name}_model PUBLIC Qt6::Gui)
     if(SANITIZE)
-        add_soak(${name} ${prefix}Soak.cpp)
+        add_soak(${name} ${prefix}Soak.cpp ${ARG_WIDGETS})
     endif()
     if(NOT BUILD_TESTING)
         return()
     endif()
-    add_gui_test(${name}_tests ${ARG_HEADLESS})
+    add_gui_test(${name}_tests ${ARG_HEADLESS} ${ARG_WIDGETS})
     target_link_libraries(${name}_tests PRIVATE ${name}_window ${name}_model layout_table)
     if(NOT TARGET test_desktop)
         return()

@@ -15,8 +15,10 @@ public:
 
     // Per slot as the screen shows it: '-' taken, 'o' lying, 'x' marked.
     QString Sticks() { return stickgame::SticksShown(game->Grab()); }
-    // The count and status texts as a screen reader reads them.
-    QString Said() const { return stickgame::Said(window); }
+    // The game as a screen reader reads it.
+    stickgame::Shown Read() const { return stickgame::ScreenReading(window).Read(); }
+    // The count and status texts as a screen reader reads them: "14 / Sie ziehen".
+    QString Said() const;
     // Waits for the sticks on the screen, then checks what a screen reader reads, and
     // that every text stands inside the window.
     void Expect(const char* sticks, const char* said);

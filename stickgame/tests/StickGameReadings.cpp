@@ -5,6 +5,15 @@
 
 namespace stickgame {
 
+namespace {
+
+bool Has(quint64 states, State state)
+{
+    return states >> unsigned(state) & 1u;
+}
+
+}
+
 QString SticksShown(const QImage& client)
 {
     QString sticks;
@@ -16,20 +25,44 @@ QString SticksShown(const QImage& client)
     return sticks;
 }
 
-QString SticksSaid(const Accessible& window)
+ScreenReading::ScreenReading(const Accessible& window)
+    : sticks_(window.ChildrenWithRole("graphic"))
+    , labels_(window.ChildrenWithRole("label"))
 {
-    QString sticks;
-    for (const Accessible& stick : window.ChildrenWithRole("graphic")) {
-        const QString said = stick.Description();
-        sticks += !stick.Is(State::Showing) ? '-' : said == "rot, markiert" ? 'x' : said == "weiß" ? 'o' : '?';
+    for (const Accessible& button : window.ChildrenWithRole("push button")) {
+        if (button.Name() == "Nehmen")
+            take_ = button;
+        else if (button.Name() == "Rechner")
+            computer_ = button;
     }
-    return sticks;
 }
 
-QString Said(const Accessible& window)
+QString ScreenReading::Lacking() const
 {
-    const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-    return labels.at(0).Name() + " / " + labels.at(1).Name();
+    if (sticks_.size() != 14 || labels_.size() != 2 || !take_ || !computer_)
+        return QString("the window has %1 sticks, %2 labels, %3\"Nehmen\" and %4\"Rechner\"")
+            .arg(sticks_.size())
+            .arg(labels_.size())
+            .arg(take_ ? "" : "no ")
+            .arg(computer_ ? "" : "no ");
+    return {};
+}
+
+Shown ScreenReading::Read() const
+{
+    Shown shown;
+    for (const Accessible& stick : sticks_) {
+        const QString said = stick.Description();
+        shown.sticks += said != "weiß" && said != "rot, markiert" ? '?'
+            : !Has(stick.States(), State::Showing)                ? '-'
+            : said == "weiß"                                      ? 'o'
+                                                                  : 'x';
+    }
+    shown.count = labels_.at(0).Name();
+    shown.status = labels_.at(1).Name();
+    shown.take = take_ && Has(take_->States(), State::Enabled);
+    shown.computer = computer_ && Has(computer_->States(), State::Enabled);
+    return shown;
 }
 
 }

@@ -24,12 +24,18 @@ StickGame::StickGame(Desktop& desktop)
 void StickGame::Expect(const char* sticks, const char* said)
 {
     ASSERT_TRUE(Eventually([&] { return Sticks() == sticks; })) << "the screen shows " << Sticks().toStdString();
-    EXPECT_EQ(SticksSaid(window), sticks);
+    EXPECT_EQ(Read().sticks, sticks);
     EXPECT_TRUE(Eventually([&] { return Said() == said; })) << "a screen reader reads " << Said().toStdString();
     // Whatever the status says, it ends inside the window, a side frame or not.
     const int right = ink::RightEdge(game->Grab());
     EXPECT_LT(right, ink::RightLimit(Window().frame.width()))
         << "the window shows something up to x " << right;
+}
+
+QString StickGame::Said() const
+{
+    const Shown shown = Read();
+    return shown.count + " / " + shown.status;
 }
 
 QString StickGame::ButtonsEnabled() const

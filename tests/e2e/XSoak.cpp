@@ -18,7 +18,7 @@
 #include "SelectionOwner.h"
 #include "ShapeCycleModel.h"
 #include "StickGameReadings.h"
-#include "TipCardModel.h"
+#include "TipCardReadings.h"
 #include "XServer.h"
 
 #include <QCoreApplication>
@@ -65,19 +65,10 @@ Rules TipCard()
 {
     Rules rules = Places("tipcard");
     rules.watch = [](Program&, const Accessible& window) -> std::function<QString()> {
-        const std::vector<Accessible> boxes = window.ChildrenWithRole("check box");
-        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-        if (boxes.size() != 49 || labels.size() != 1)
-            return [] { return QString("the window lacks its boxes or its label"); };
-        return [=] {
-            tipcard::Shown shown;
-            for (const Accessible& box : boxes) {
-                if (Has(box.States(), State::Checked))
-                    shown.ticked.push_back(box.Name().toInt());
-            }
-            shown.count = labels[0].Name();
-            return tipcard::BrokenRule(shown);
-        };
+        const tipcard::ScreenReading reading(window);
+        if (const QString lacking = reading.Lacking(); !lacking.isEmpty())
+            return [=] { return lacking; };
+        return [=] { return tipcard::BrokenRule(reading.Read()); };
     };
     return rules;
 }
@@ -86,30 +77,11 @@ Rules StickGame()
 {
     Rules rules = Places("stickgame");
     rules.watch = [](Program& game, const Accessible& window) -> std::function<QString()> {
-        const std::vector<Accessible> sticks = window.ChildrenWithRole("graphic");
-        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-        std::optional<Accessible> take, computer;
-        for (const Accessible& button : window.ChildrenWithRole("push button")) {
-            if (button.Name() == "Nehmen")
-                take = button;
-            else if (button.Name() == "Rechner")
-                computer = button;
-        }
-        if (sticks.size() != 14 || labels.size() != 2 || !take || !computer)
-            return [] { return QString("the window lacks sticks, labels or buttons"); };
+        const stickgame::ScreenReading reading(window);
+        if (const QString lacking = reading.Lacking(); !lacking.isEmpty())
+            return [=] { return lacking; };
         return [=, &game] {
-            stickgame::Shown shown;
-            for (const Accessible& stick : sticks) {
-                const QString said = stick.Description();
-                shown.sticks += said != "weiß" && said != "rot, markiert" ? '?'
-                    : !Has(stick.States(), State::Showing)                ? '-'
-                    : said == "weiß"                                      ? 'o'
-                                                                          : 'x';
-            }
-            shown.count = labels[0].Name();
-            shown.status = labels[1].Name();
-            shown.take = Has(take->States(), State::Enabled);
-            shown.computer = Has(computer->States(), State::Enabled);
+            const stickgame::Shown shown = reading.Read();
             if (const QString broken = stickgame::BrokenRule(shown); !broken.isEmpty())
                 return broken;
             // The screen shows what the screen reader says.

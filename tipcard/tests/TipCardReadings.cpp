@@ -31,20 +31,29 @@ std::vector<int> TicksShown(const QImage& client)
     return ticks;
 }
 
-std::vector<int> TicksSaid(const Accessible& window)
+ScreenReading::ScreenReading(const Accessible& window)
+    : boxes_(window.ChildrenWithRole("check box"))
+    , labels_(window.ChildrenWithRole("label"))
 {
-    std::vector<int> ticks;
-    for (const Accessible& box : window.ChildrenWithRole("check box")) {
-        if (box.Is(State::Checked))
-            ticks.push_back(box.Name().toInt());
-    }
-    std::sort(ticks.begin(), ticks.end());
-    return ticks;
 }
 
-QString CountSaid(const Accessible& window)
+QString ScreenReading::Lacking() const
 {
-    return window.ChildrenWithRole("label").at(0).Name();
+    if (boxes_.size() != 49 || labels_.size() != 1)
+        return QString("the window has %1 boxes and %2 labels").arg(boxes_.size()).arg(labels_.size());
+    return {};
+}
+
+Shown ScreenReading::Read() const
+{
+    Shown shown;
+    for (const Accessible& box : boxes_) {
+        if (box.Is(State::Checked))
+            shown.ticked.push_back(box.Name().toInt());
+    }
+    std::sort(shown.ticked.begin(), shown.ticked.end());
+    shown.count = labels_.at(0).Name();
+    return shown;
 }
 
 }

@@ -5,8 +5,6 @@
 #include "TipCardModel.h"
 
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 
 #include <vector>
 
@@ -15,9 +13,19 @@ namespace tipcard {
 
 // The boxes a grab of the client area shows ticked, in order.
 std::vector<int> TicksShown(const QImage& client);
-// The boxes a screen reader reads as ticked, in order.
-std::vector<int> TicksSaid(const Accessible& window);
-// The count of ticks as a screen reader reads it.
-QString CountSaid(const Accessible& window);
+
+// The tip card as a screen reader reads it, its boxes and its count found once.
+class ScreenReading {
+public:
+    explicit ScreenReading(const Accessible& window);
+    // What the window lacks of them; empty while it has them all.
+    QString Lacking() const;
+    // The boxes read as ticked, in order, and the count's text.
+    Shown Read() const;
+
+private:
+    std::vector<Accessible> boxes_;
+    std::vector<Accessible> labels_;
+};
 
 }

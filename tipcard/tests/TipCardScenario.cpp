@@ -15,10 +15,10 @@ void ExpectSixTicksARefusedSeventhTheListingAndTheMemos(Desktop& desktop)
 {
     const std::unique_ptr<ProgramWindow> card = desktop.Start("tipcard");
     const Accessible window = AccessibleWindow(card->Pid());
-    const auto count = [&] { return CountSaid(window); };
+    const auto count = [&] { return ScreenReading(window).Read().count; };
     const auto expect = [&](const std::vector<int>& ticks, const char* said) {
         ASSERT_TRUE(Eventually([&] { return TicksShown(card->Grab()) == ticks; }));
-        EXPECT_EQ(TicksSaid(window), ticks);
+        EXPECT_EQ(ScreenReading(window).Read().ticked, ticks);
         EXPECT_TRUE(Eventually([&] { return count() == said; })) << "a screen reader reads " << count().toStdString();
     };
     const auto tick = [&](int n) { card->Click(InBox(n).x(), InBox(n).y()); };
