@@ -2,8 +2,8 @@
 #include "ClickSwapScenario.h"
 #include "WaylandSuite.h"
 
-// clickswap natively on Wayland, played along its main paths with the compositor's pointer and
-// keyboard, as the X suite plays it on its X server.
+// clickswap natively on Wayland, played along its main paths with the compositor's
+// pointer and keyboard, as the X suite plays it on its X server.
 
 namespace {
 

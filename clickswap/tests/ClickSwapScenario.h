@@ -3,9 +3,9 @@
 
 #include "Desktop.h"
 
-// clickswap's main paths as a user takes them, with the desktop's pointer and keyboard, read
-// back from the screen and as a screen reader reads them: written once, run on X and on
-// Wayland.
+// clickswap's main paths as a user takes them, with the desktop's pointer and keyboard,
+// read back from the screen and as a screen reader reads them: written once, run on X and
+// on Wayland.
 
 // clickswap: "&Ändern" does nothing before "&Erzeuge"; the figure turns blue and red by
 // every button's press, lime and navy once changed, and back; the accelerators in

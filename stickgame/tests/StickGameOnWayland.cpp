@@ -2,8 +2,8 @@
 #include "StickGameScenario.h"
 #include "WaylandSuite.h"
 
-// stickgame natively on Wayland, played along its main paths with the compositor's pointer and
-// keyboard, as the X suite plays it on its X server.
+// stickgame natively on Wayland, played along its main paths with the compositor's
+// pointer and keyboard, as the X suite plays it on its X server.
 
 namespace {
 

@@ -5,15 +5,6 @@
 
 namespace stickgame {
 
-namespace {
-
-bool Has(quint64 states, State state)
-{
-    return states >> unsigned(state) & 1u;
-}
-
-}
-
 QString SticksShown(const QImage& client)
 {
     QString sticks;
@@ -54,14 +45,14 @@ Shown ScreenReading::Read() const
     for (const Accessible& stick : sticks_) {
         const QString said = stick.Description();
         shown.sticks += said != "weiß" && said != "rot, markiert" ? '?'
-            : !Has(stick.States(), State::Showing)                ? '-'
+            : !stick.Is(State::Showing)                           ? '-'
             : said == "weiß"                                      ? 'o'
                                                                   : 'x';
     }
     shown.count = labels_.at(0).Name();
     shown.status = labels_.at(1).Name();
-    shown.take = take_ && Has(take_->States(), State::Enabled);
-    shown.computer = computer_ && Has(computer_->States(), State::Enabled);
+    shown.take = take_ && take_->Is(State::Enabled);
+    shown.computer = computer_ && computer_->Is(State::Enabled);
     return shown;
 }
 

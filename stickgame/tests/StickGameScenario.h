@@ -3,9 +3,9 @@
 
 #include "Desktop.h"
 
-// stickgame's main paths as a user takes them, with the desktop's pointer and keyboard, read
-// back from the screen and as a screen reader reads them: written once, run on X and on
-// Wayland.
+// stickgame's main paths as a user takes them, with the desktop's pointer and keyboard,
+// read back from the screen and as a screen reader reads them: written once, run on X and
+// on Wayland.
 
 // stickgame: a mark with every mouse button, an unmark, a take and the computer's move,
 // each shown alike on the screen and to a screen reader.

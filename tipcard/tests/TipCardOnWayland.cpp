@@ -2,8 +2,8 @@
 #include "TipCardScenario.h"
 #include "WaylandSuite.h"
 
-// tipcard natively on Wayland, played along its main paths with the compositor's pointer and
-// keyboard, as the X suite plays it on its X server.
+// tipcard natively on Wayland, played along its main paths with the compositor's pointer
+// and keyboard, as the X suite plays it on its X server.
 
 namespace {
 
