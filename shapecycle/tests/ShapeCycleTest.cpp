@@ -31,7 +31,7 @@ TEST_F(ShapeCycle, EachPressShowsTheNextKindAndTheCircleWrapsToTheRectangle)
         for (TShapeType expected : cycle) {
             Press(1);
             EXPECT_EQ(form->Shape1->Shape(), expected) << "round " << round;
-            EXPECT_EQ(WidgetOf(*form->Shape1)->geometry(), QRect(33, 7, 39, 46));
+            EXPECT_EQ(WidgetOf(*form->Shape1)->geometry(), shapecycle::Figure());
         }
     }
 }
@@ -77,7 +77,7 @@ TEST_P(ShapeDrawing, OutlinesFillsAndLeavesTheRestToTheWindow)
     const QColor background = WidgetOf(*form)->palette().color(WidgetOf(*form)->backgroundRole());
     for (const Probe& probe : GetParam().probes) {
         const QColor expected = probe.paint == Outline ? Qt::black : probe.paint == Fill ? Qt::white : background;
-        EXPECT_EQ(image.pixelColor(33 + probe.x, 7 + probe.y).name(), expected.name())
+        EXPECT_EQ(image.pixelColor(shapecycle::Figure().topLeft() + QPoint(probe.x, probe.y)).name(), expected.name())
             << "at " << probe.x << ',' << probe.y;
     }
 }
