@@ -8,7 +8,7 @@
 
 Rules ClickSwapRules()
 {
-    Rules rules = Places("clickswap");
+    Rules rules = Places(clickswap::Window());
     rules.controls.push_back(clickswap::kFigure);
     rules.watch = [](Program& swap, const Accessible& window) -> std::function<QString()> {
         const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");

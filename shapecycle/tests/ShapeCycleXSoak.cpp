@@ -8,7 +8,7 @@
 
 Rules ShapeCycleRules()
 {
-    Rules rules = Places("shapecycle");
+    Rules rules = Places(shapecycle::Window());
     rules.watch = [](Program& cycle, const Accessible& window) -> std::function<QString()> {
         return [=, &cycle] {
             const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");

@@ -7,7 +7,7 @@
 
 Rules StickGameRules()
 {
-    Rules rules = Places("stickgame");
+    Rules rules = Places(stickgame::Window());
     rules.watch = [](Program& game, const Accessible& window) -> std::function<QString()> {
         const stickgame::ScreenReading reading(window);
         if (const QString lacking = reading.Lacking(); !lacking.isEmpty())

@@ -11,7 +11,6 @@
 
 #include "Eventually.h"
 #include "Program.h"
-#include "ProgramModels.h"
 #include "SelectionOwner.h"
 #include "XServer.h"
 #include "XSoakRules.h"
@@ -254,10 +253,10 @@ private:
 
 }
 
-Rules Places(const QString& program)
+Rules Places(const WindowModel& window)
 {
     Rules rules;
-    for (const ModelledControl& control : ModelOf(program).controls) {
+    for (const ModelledControl& control : window.controls) {
         if (control.kind == "TMemo")
             rules.memos.push_back(control.bounds);
         else if (control.kind != "TLabel")

@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "Program.h"
+#include "WindowModel.h"
 
 #include <QRect>
 #include <QString>
@@ -19,9 +20,9 @@ struct Rules {
     std::function<std::function<QString()>(Program&, const Accessible& window)> watch;
 };
 
-// The program's controls a user presses (all but the labels), and the memos among them,
-// as its model places them.
-Rules Places(const QString& program);
+// The controls a user presses (all but the labels), and the memos among them, where the
+// program's model places them.
+Rules Places(const WindowModel& window);
 
 Rules TipCardRules();
 Rules StickGameRules();

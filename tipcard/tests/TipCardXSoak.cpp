@@ -2,12 +2,12 @@
 #include "TipCardReadings.h"
 #include "XSoakRules.h"
 
-// tipcard in the real-X soak: where a user presses, and its rules as a screen reader and
-// the screen show them.
+// tipcard in the real-X soak: where a user presses, and its rules as a screen reader reads
+// them.
 
 Rules TipCardRules()
 {
-    Rules rules = Places("tipcard");
+    Rules rules = Places(tipcard::Window());
     rules.watch = [](Program&, const Accessible& window) -> std::function<QString()> {
         const tipcard::ScreenReading reading(window);
         if (const QString lacking = reading.Lacking(); !lacking.isEmpty())
