@@ -44,10 +44,11 @@ void ExpectFigure(const TShape& shape, const Figure& figure)
     EXPECT_EQ(shape.Pen.Width(), figure.penWidth);
 }
 
-// The window as the program's Form1.json stores it, for the numbers nothing built keeps.
+// The window as the Form1.json the program embeds stores it, for the numbers nothing
+// built keeps.
 QJsonObject StoredWindow(const char* program)
 {
-    QFile file(QString(SOURCE_DIR "/%1/Form1.json").arg(program));
+    QFile file(QString(":/%1/Form1.json").arg(program));
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
     return QJsonDocument::fromJson(file.readAll()).object();
