@@ -37,8 +37,16 @@ TControl::TControl(TComponent* owner, std::unique_ptr<Private> inside)
     : TComponent(owner)
     , d(std::move(inside))
 {
-    d->widget->hide();
+    // Hidden until it has a parent, even on a window already shown.
+    if (d->widget->parentWidget())
+        d->widget->hide();
     ControlsByWidget().insert(d->widget, this);
+}
+
+QWidget* TControl::Private::Home(TComponent* owner)
+{
+    auto* control = dynamic_cast<TWinControl*>(owner);
+    return control ? control->d->widget.data() : nullptr;
 }
 
 QWidget* WidgetOf(const TControl& control)
@@ -102,7 +110,10 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ == parent)
         return;
     parent_ = parent;
-    d->widget->setParent(parent_ ? parent_->d->widget : nullptr);
+    // Made on its owner's widget, it often stands there already.
+    QWidget* const home = parent_ ? parent_->d->widget : nullptr;
+    if (d->widget->parentWidget() != home)
+        d->widget->setParent(home);
     BoundsChanged();
     if (parent_)
         d->widget->setVisible(visible_);
