@@ -2,6 +2,7 @@
 #include "ui/core/FontOnScreen.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QFontMetrics>
 
@@ -90,7 +91,11 @@ QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
 QFont ToQFont(const TFont& font)
 {
     const Chosen* chosen = ChosenFor(font.Name);
-    return InFace(font, chosen ? chosen->regular : font.Name);
+    const QFont qfont = InFace(font, chosen ? chosen->regular : font.Name);
+    // Most controls draw in the application's font: as that very font they share what
+    // Qt found for it once, its face and its metrics, rather than each finding it again.
+    const QFont application = QGuiApplication::font();
+    return qfont == application && qfont.resolveMask() == application.resolveMask() ? application : qfont;
 }
 
 QFont ToNarrowQFont(const TFont& font)
@@ -99,14 +104,17 @@ QFont ToNarrowQFont(const TFont& font)
     return InFace(font, chosen ? chosen->narrow : font.Name);
 }
 
-QFont ToQFontWithin(const TFont& font, const QString& text, int room)
+QFont ToQFontWithin(const TFont& font, const QString& text, int room, int* drawnWidth)
 {
+    int unused = 0;
+    int& drawn = drawnWidth ? *drawnWidth : unused;
     const QFont regular = ToQFont(font);
     const int width = QFontMetrics(regular).horizontalAdvance(text);
+    drawn = width;
     if (width <= room)
         return regular;
     const QFont narrow = ToNarrowQFont(font);
-    if (QFontMetrics(narrow).horizontalAdvance(text) <= room)
+    if ((drawn = QFontMetrics(narrow).horizontalAdvance(text)) <= room)
         return narrow;
     // Where no narrow face is installed, or it is still too wide: Qt draws a face at a
     // stretch it lacks by scaling its glyphs across. Hinting rounds the advances, so
@@ -115,7 +123,7 @@ QFont ToQFontWithin(const TFont& font, const QString& text, int room)
     QFont condensed = regular;
     for (int stretch = std::max(kNarrowest, 100 * room / std::max(1, width)); stretch >= kNarrowest; --stretch) {
         condensed.setStretch(stretch);
-        if (QFontMetrics(condensed).horizontalAdvance(text) <= room)
+        if ((drawn = QFontMetrics(condensed).horizontalAdvance(text)) <= room)
             break;
     }
     return condensed;
