@@ -85,14 +85,16 @@ void WaitUntilIdle(qint64 pid)
 double Instructions(XServer& x, const QString& path, const QProcessEnvironment& environment)
 {
     QTemporaryDir dir;
-    const QString out = dir.filePath("callgrind.out");
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start("valgrind", { "--tool=callgrind", "--callgrind-out-file=" + out, path });
+    // A file for each process: the programs fork (the library's exit watch, Qt itself),
+    // and a forked child, counted on from the fork, would otherwise write the same file.
+    process.start("valgrind", { "--tool=callgrind", "--callgrind-out-file=" + dir.filePath("callgrind.out.%p"), path });
     if (!process.waitForStarted())
         throw std::runtime_error("cannot start valgrind");
     const qint64 pid = process.processId();
+    const QString out = dir.filePath(QString("callgrind.out.%1").arg(pid));
     WaitForFirstFrame(x, pid, path, 300000);
     WaitUntilIdle(pid);
     ::kill(pid_t(pid), SIGTERM);
