@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/core/FontOnScreen.h"
 
+#include "ui/core/LoadedSymbol.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
@@ -69,20 +71,20 @@ QFont InFace(const TFont& stored, const QString& face)
 // draws in its place. Empty where only fontconfig's weak defaults would stand in.
 QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
 {
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = LOADED_FUNCTION(FcPatternCreate) ? LOADED_FUNCTION(FcPatternCreate)() : nullptr;
     if (!pattern)
         return {};
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    LOADED_FUNCTION(FcPatternAddString)(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
+    LOADED_FUNCTION(FcConfigSubstitute)(nullptr, pattern, FcMatchPattern);
     QString face;
     FcValue value;
     FcValueBinding binding;
-    for (int i = 0; face.isEmpty() && FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+    for (int i = 0; face.isEmpty() && LOADED_FUNCTION(FcPatternGetWithBinding)(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
         const QString family = QString::fromUtf8(reinterpret_cast<const char*>(value.u.s));
         if (value.type == FcTypeString && binding == FcValueBindingStrong && installed.contains(family, Qt::CaseInsensitive))
             face = family;
     }
-    FcPatternDestroy(pattern);
+    LOADED_FUNCTION(FcPatternDestroy)(pattern);
     return face;
 }
 
