@@ -39,6 +39,15 @@ QRect Place(int i)
     return { 8 + i % 100 * 20, 8 + i / 100 * 20, 18, 18 };
 }
 
+// The close of the shown window until `free` has run: on its own, so that callgrind
+// can count it alone (--toggle-collect).
+[[gnu::noinline]] void CloseAndFree(QWidget& window, const std::function<void()>& free)
+{
+    window.close();
+    free();
+    QCoreApplication::processEvents();
+}
+
 // Milliseconds from the close of the shown window until `free` has run.
 double Close(QWidget& window, const std::function<void()>& free)
 {
@@ -46,9 +55,7 @@ double Close(QWidget& window, const std::function<void()>& free)
     QCoreApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    window.close();
-    free();
-    QCoreApplication::processEvents();
+    CloseAndFree(window, free);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -3,15 +3,11 @@
 // wall and CPU time from exec to the first painted frame, peak memory, the time
 // from a real (XTEST) mouse press to the repainted pixel on the screen, and, under
 // callgrind, the instructions from exec until the window stands painted and idles.
-#include "XServer.h"
+#include "Launch.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -19,106 +15,11 @@
 #include <map>
 #include <vector>
 
-#include <signal.h>
-
 namespace {
 
 struct Run {
     double wallMs = 0, cpuMs = 0, peakMiB = 0, pressMs = 0;
 };
-
-// CPU time of every thread of the process, in milliseconds, from the scheduler's
-// nanosecond counters.
-double CpuMs(qint64 pid)
-{
-    double ns = 0;
-    for (const QString& task : QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(QString("/proc/%1/task/%2/schedstat").arg(pid).arg(task));
-        if (file.open(QIODevice::ReadOnly))
-            ns += file.readAll().split(' ').value(0).toDouble();
-    }
-    return ns / 1e6;
-}
-
-double PeakMiB(qint64 pid)
-{
-    QFile file(QString("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
-
-QColor PixelAt(XServer& x, QPoint screen)
-{
-    return x.Grab(QRect(screen, QSize(1, 1))).pixelColor(0, 0);
-}
-
-QProcessEnvironment OnTheServer(const XServer& x)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.DisplayName());
-    env.remove("QT_QPA_PLATFORM");
-    return env;
-}
-
-// The program's window and its client area once its first frame is on the screen.
-std::pair<XWindow, QRect> WaitForFirstFrame(XServer& x, qint64 pid, const QString& path, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    XWindow window = 0;
-    QRect client;
-    for (;;) {
-        if (!window && (window = x.WindowOf(pid)))
-            client = x.Geometry(window);
-        if (window && PixelAt(x, client.topLeft() + QPoint(1, 1)) != QColor(Qt::black))
-            return { window, client };
-        if (clock.elapsed() > timeoutMs)
-            throw std::runtime_error("no first frame from " + path.toStdString());
-        // Gently: each look costs the X server, which draws the frame being waited for.
-        QThread::usleep(1000);
-    }
-}
-
-// Instructions from exec until the window stands painted and the program waits for
-// input, counted by callgrind; unlike times they repeat to a fraction of a per cent.
-// The program is ended by a signal it does not handle, so nothing of its own runs
-// after the count.
-double Instructions(XServer& x, const QString& path)
-{
-    QTemporaryDir dir;
-    const QString out = dir.filePath("callgrind.out");
-    QProcess process;
-    process.setProcessEnvironment(OnTheServer(x));
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start("valgrind", { "--tool=callgrind", "--callgrind-out-file=" + out, path });
-    if (!process.waitForStarted())
-        throw std::runtime_error("cannot start valgrind");
-    const qint64 pid = process.processId();
-    WaitForFirstFrame(x, pid, path, 300000);
-    // Idle: less than a millisecond of CPU in each of two quarters of a second in a row
-    // (one alone could be a busy machine's).
-    for (int quiet = 0; quiet < 2;) {
-        const double before = CpuMs(pid);
-        QThread::msleep(250);
-        quiet = CpuMs(pid) - before < 1 ? quiet + 1 : 0;
-    }
-    ::kill(pid_t(pid), SIGTERM);
-    process.waitForFinished(60000);
-    QFile file(out);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no callgrind count for " + path.toStdString());
-    const QRegularExpressionMatch summary
-        = QRegularExpression("^summary: (\\d+)$", QRegularExpression::MultilineOption).match(file.readAll());
-    if (!summary.hasMatch())
-        throw std::runtime_error("no callgrind summary for " + path.toStdString());
-    return summary.captured(1).toDouble();
-}
-
 
 // Where to press, and the area whose pixels the press repaints.
 struct PressTarget {

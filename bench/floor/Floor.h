@@ -62,8 +62,8 @@ inline QFont SansSerif(int pixels)
     return font;
 }
 
-// The program's stored layout as it embeds it, read as the tests read it: with Qt's
-// JSON, as a plain program reads a file.
+// The program's stored layout as it embeds it, read with Qt's JSON, as a plain program
+// reads a file.
 inline StoredLayout EmbeddedLayout(const char* program)
 {
     return StoredLayout(program, QString(":/%1/Form1.json").arg(program));

@@ -152,19 +152,11 @@ TEST_F(ClickSwap, TheFigureIsPaintedInItsColour)
     EXPECT_EQ(WidgetOf(*form)->grab().toImage().pixelColor(clickswap::kFigureMiddle), QColor(0, 0, 128));
 }
 
-TEST_F(ClickSwap, TheWindowIsBuiltAsTabled)
+TEST_F(ClickSwap, TheWindowIsBuiltAsModelled)
 {
-    table::ExpectBuiltAsTabled(*form, "clickswap", { .frame = { 215, 242, 275, 176 }, .caption = "Form1" },
-        {
-            { .name = "Button1", .bounds = { 130, 20, 61, 20 }, .caption = "&Erzeuge", .tabOrder = 0 },
-            { .name = "Button2", .bounds = { 130, 59, 61, 20 }, .caption = "&Ändern", .tabOrder = 1 },
-        });
+    table::ExpectBuiltAsModelled(*form, "clickswap", clickswap::Window(), {},
+        { { .name = "Button1", .tabOrder = 0 }, { .name = "Button2", .tabOrder = 1 } });
     EXPECT_EQ(gui::Focused(*form), form->Button1);
-}
-
-TEST_F(ClickSwap, TheTestsReadTheLayoutAsBuilt)
-{
-    table::ExpectTestsReadTheLayoutAsBuilt(*form, "clickswap");
 }
 
 // One way of typing an accelerator letter: with these modifiers, the texts that E

@@ -4,6 +4,7 @@
 
 #include "GuiTest.h"
 #include "LayoutTable.h"
+#include "ShapeCycleModel.h"
 
 #include <QImage>
 
@@ -30,7 +31,7 @@ TEST_F(ShapeCycle, EachPressShowsTheNextKindAndTheCircleWrapsToTheRectangle)
         for (TShapeType expected : cycle) {
             Press(1);
             EXPECT_EQ(form->Shape1->Shape(), expected) << "round " << round;
-            EXPECT_EQ(WidgetOf(*form->Shape1)->geometry(), QRect(33, 7, 39, 46));
+            EXPECT_EQ(WidgetOf(*form->Shape1)->geometry(), shapecycle::Figure());
         }
     }
 }
@@ -42,18 +43,10 @@ TEST_F(ShapeCycle, TheButtonIsPressedFromTheKeyboardToo)
     EXPECT_EQ(form->Shape1->Shape(), stSquare);
 }
 
-TEST_F(ShapeCycle, TheWindowIsBuiltAsTabled)
+TEST_F(ShapeCycle, TheWindowIsBuiltAsModelled)
 {
-    table::ExpectBuiltAsTabled(*form, "shapecycle", { .frame = { 259, 179, 160, 172 }, .caption = "Form1" },
-        {
-            { .name = "Shape1", .bounds = { 33, 7, 39, 46 }, .figure = table::Figure {} },
-            { .name = "Button1", .bounds = { 22, 72, 61, 20 }, .caption = "ändern", .tabOrder = 0 },
-        });
-}
-
-TEST_F(ShapeCycle, TheTestsReadTheLayoutAsBuilt)
-{
-    table::ExpectTestsReadTheLayoutAsBuilt(*form, "shapecycle");
+    table::ExpectBuiltAsModelled(*form, "shapecycle", shapecycle::Window(), {},
+        { { .name = "Shape1", .figure = table::Figure {} }, { .name = "Button1", .tabOrder = 0 } });
 }
 
 // What a pixel of the rendered window shows.
@@ -84,7 +77,7 @@ TEST_P(ShapeDrawing, OutlinesFillsAndLeavesTheRestToTheWindow)
     const QColor background = WidgetOf(*form)->palette().color(WidgetOf(*form)->backgroundRole());
     for (const Probe& probe : GetParam().probes) {
         const QColor expected = probe.paint == Outline ? Qt::black : probe.paint == Fill ? Qt::white : background;
-        EXPECT_EQ(image.pixelColor(33 + probe.x, 7 + probe.y).name(), expected.name())
+        EXPECT_EQ(image.pixelColor(shapecycle::Figure().topLeft() + QPoint(probe.x, probe.y)).name(), expected.name())
             << "at " << probe.x << ',' << probe.y;
     }
 }

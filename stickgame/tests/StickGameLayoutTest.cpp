@@ -4,6 +4,7 @@
 
 #include "GuiTest.h"
 #include "LayoutTable.h"
+#include "StickGameModel.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -17,34 +18,27 @@ protected:
     std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
 };
 
-std::vector<table::Control> Controls()
+// Beyond the model: the labels' fonts and alignment, the buttons' tab order.
+std::vector<table::Control> Rows()
 {
-    const int tops[] = { 85, 106, 128, 150, 171, 193, 214, 236, 257, 279, 300, 322, 343, 365 };
-    std::vector<table::Control> controls;
+    std::vector<table::Control> rows;
     for (int i = 1; i <= 14; ++i)
-        controls.push_back({ .name = QString("Shape%1").arg(i), .bounds = { 26, tops[i - 1], 98, i == 2 ? 13 : 12 },
-            .figure = table::Figure {} });
+        rows.push_back({ .name = QString("Shape%1").arg(i), .figure = table::Figure {} });
     const auto labelFont = [](int height) { return TFont { "MS Sans Serif", height, clWindowText, 0 }; };
-    controls.insert(controls.end(),
+    rows.insert(rows.end(),
         {
-            { .name = "Label_Anzahl", .bounds = { 65, 59, 14, 16 }, .caption = "14", .font = labelFont(-15),
-                .alignment = taCenter },
-            { .name = "Label_Status", .bounds = { 33, 26, 74, 20 }, .caption = "Sie ziehen", .font = labelFont(-16) },
-            { .name = "Button_Nehmen", .bounds = { 46, 390, 60, 20 }, .caption = "Nehmen", .tabOrder = 0 },
-            { .name = "Button_Neu", .bounds = { 46, 449, 60, 20 }, .caption = "Neu", .tabOrder = 1 },
-            { .name = "Button_Rechnerzug", .bounds = { 46, 416, 60, 20 }, .caption = "Rechner", .tabOrder = 2 },
+            { .name = "Label_Anzahl", .font = labelFont(-15), .alignment = taCenter },
+            { .name = "Label_Status", .font = labelFont(-16) },
+            { .name = "Button_Nehmen", .tabOrder = 0 },
+            { .name = "Button_Neu", .tabOrder = 1 },
+            { .name = "Button_Rechnerzug", .tabOrder = 2 },
         });
-    return controls;
+    return rows;
 }
 
-TEST_F(StickGameLayout, TheWindowIsBuiltAsTabled)
+TEST_F(StickGameLayout, TheWindowIsBuiltAsModelled)
 {
-    table::ExpectBuiltAsTabled(*form, "stickgame", { .frame = { 758, 48, 192, 618 }, .caption = "Stabduell" }, Controls());
-}
-
-TEST_F(StickGameLayout, TheTestsReadTheLayoutAsBuilt)
-{
-    table::ExpectTestsReadTheLayoutAsBuilt(*form, "stickgame");
+    table::ExpectBuiltAsModelled(*form, "stickgame", stickgame::Window(), {}, Rows());
 }
 
 TEST_F(StickGameLayout, TheWindowIsPaintedInTheDesktopsButtonFace)

@@ -3,6 +3,7 @@
 #include "ui/core/WidgetOf.h"
 
 #include "GuiTest.h"
+#include "StickGameWidgets.h"
 
 #include <QKeySequence>
 #include <QStringList>
@@ -11,21 +12,7 @@
 
 namespace {
 
-// The game as the player sees it: per slot '-' taken, 'o' lying, 'x' marked.
-struct Game {
-    QString sticks;
-    bool take;
-    bool computer;
-    QString count;
-    QString status;
-    bool operator==(const Game&) const = default;
-};
-
-void PrintTo(const Game& g, std::ostream* out)
-{
-    *out << g.sticks.toStdString() << " take=" << g.take << " computer=" << g.computer << " count="
-         << g.count.toStdString() << " status=\"" << g.status.toStdString() << '"';
-}
+using stickgame::Shown;
 
 class StickGame : public testing::Test {
 protected:
@@ -33,14 +20,8 @@ protected:
 
     TShape& Stick(int i) { return *form->FindComponentOf<TShape>("Shape" + QString::number(i)); }
 
-    Game State()
-    {
-        QString sticks;
-        for (int i = 1; i <= 14; ++i)
-            sticks += !Stick(i).Visible() ? '-' : Stick(i).Brush.Color() == clRed ? 'x' : 'o';
-        return { sticks, form->Button_Nehmen->Enabled(), form->Button_Rechnerzug->Enabled(),
-            form->Label_Anzahl->Caption(), form->Label_Status->Caption() };
-    }
+    // The game as the player sees it: per slot '-' taken, 'o' lying, 'x' marked.
+    Shown State() const { return stickgame::ShownBy(*form); }
 
     // Plays a script of user actions: "m3" presses stick 3, "N" clicks "Nehmen",
     // "R" clicks "Rechner", "U" clicks "Neu".
@@ -63,7 +44,7 @@ protected:
     std::unique_ptr<TForm1> form = MakeWindow<TForm1>();
 };
 
-const Game kOpening { "oooooooooooooo", true, true, "14", "Sie ziehen" };
+const Shown kOpening { "oooooooooooooo", "14", "Sie ziehen", true, true };
 
 TEST_F(StickGame, StartsWithTheStoredOpening)
 {
@@ -74,7 +55,7 @@ TEST_F(StickGame, StartsWithTheStoredOpening)
 struct Situation {
     const char* name;
     const char* script;
-    Game expected;
+    Shown expected;
 };
 
 void PrintTo(const Situation& situation, std::ostream* out)
@@ -92,28 +73,28 @@ TEST_P(StickGameRules, EndsInTheExpectedState)
 
 INSTANTIATE_TEST_SUITE_P(Situations, StickGameRules,
     testing::Values(
-        Situation { "ComputerOpensTakingOneOfFourteen", "R", { "-ooooooooooooo", true, false, "13", "Sie ziehen" } },
-        Situation { "ComputerTakesTwoOfTwelve", "m1 m2 N R", { "----oooooooooo", true, false, "10", "Sie ziehen" } },
-        Situation { "ComputerTakesOneOfThirteen", "m1 N R", { "--oooooooooooo", true, false, "12", "Sie ziehen" } },
+        Situation { "ComputerOpensTakingOneOfFourteen", "R", { "-ooooooooooooo", "13", "Sie ziehen", true, false } },
+        Situation { "ComputerTakesTwoOfTwelve", "m1 m2 N R", { "----oooooooooo", "10", "Sie ziehen", true, false } },
+        Situation { "ComputerTakesOneOfThirteen", "m1 N R", { "--oooooooooooo", "12", "Sie ziehen", true, false } },
         Situation { "PlayerTakesTheLastStickAndLoses", "m1 m2 N R m5 N R m8 m9 N R m11 N R m14 N",
-            { "--------------", false, false, "0", "Sie haben verloren !" } },
+            { "--------------", "0", "Sie haben verloren !", false, false } },
         Situation { "ComputerTakesTheLastStickAndThePlayerWins", "m1 N R m3 m4 N R m6 m7 N R m9 m10 N R m12 m13 N R",
-            { "--------------", false, false, "0", "Sie haben gewonnen !" } },
+            { "--------------", "0", "Sie haben gewonnen !", false, false } },
         Situation { "PlayerTakesTwoAndTheComputerIsToMove", "m3 m7 N",
-            { "oo-ooo-ooooooo", false, true, "12", "Rechner zieht" } },
-        Situation { "AThirdMarkIsRefused", "m1 m2 m3", { "xxoooooooooooo", true, true, "12", "Sie ziehen" } },
-        Situation { "AMarkedStickIsUnmarkedEvenWithTwoMarked", "m1 m2 m1", { "oxoooooooooooo", true, true, "13", "Sie ziehen" } },
+            { "oo-ooo-ooooooo", "12", "Rechner zieht", false, true } },
+        Situation { "AThirdMarkIsRefused", "m1 m2 m3", { "xxoooooooooooo", "12", "Sie ziehen", true, true } },
+        Situation { "AMarkedStickIsUnmarkedEvenWithTwoMarked", "m1 m2 m1", { "oxoooooooooooo", "13", "Sie ziehen", true, true } },
         Situation { "TakingWithNothingMarkedChangesNothing", "N", kOpening },
         Situation { "TakingAfterUnmarkingChangesNothing", "m4 m4 N", kOpening },
         Situation { "PressesWhileTheComputerIsToMoveChangeNothing", "m1 N m5 m6",
-            { "-ooooooooooooo", false, true, "13", "Rechner zieht" } },
+            { "-ooooooooooooo", "13", "Rechner zieht", false, true } },
         Situation { "PressesAfterTheGameEndedChangeNothing", "m1 m2 N R m5 N R m8 m9 N R m11 N R m14 N m3",
-            { "--------------", false, false, "0", "Sie haben verloren !" } },
+            { "--------------", "0", "Sie haben verloren !", false, false } },
         Situation { "ComputerCountsUnmarkedButTakesFromTheTop", "m1 m5 R",
-            { "--ooxooooooooo", true, false, "11", "Sie ziehen" } },
+            { "--ooxooooooooo", "11", "Sie ziehen", true, false } },
         Situation { "MarksLeftByTheComputerCanBeTaken", "m1 m5 R N",
-            { "--oo-ooooooooo", false, true, "11", "Rechner zieht" } },
-        Situation { "RechnerIsRefusedOnThePlayersTurn", "R R", { "-ooooooooooooo", true, false, "13", "Sie ziehen" } }),
+            { "--oo-ooooooooo", "11", "Rechner zieht", false, true } },
+        Situation { "RechnerIsRefusedOnThePlayersTurn", "R R", { "-ooooooooooooo", "13", "Sie ziehen", true, false } }),
     [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });
 
 struct Phase {
@@ -133,12 +114,12 @@ TEST_P(NewGame, DealsTheTopSlotsUnmarkedAndLeavesTheComputerFlag)
 {
     Play(GetParam().script);
     Play("U");
-    const Game game = State();
+    const Shown game = State();
     const int heap = game.count.toInt();
     ASSERT_GE(heap, 10);
     ASSERT_LE(heap, 14);
-    EXPECT_EQ(game, (Game { QString(heap, 'o') + QString(14 - heap, '-'), true, GetParam().computerAfterNew,
-                        QString::number(heap), "Sie ziehen" }));
+    EXPECT_EQ(game, (Shown { QString(heap, 'o') + QString(14 - heap, '-'), QString::number(heap), "Sie ziehen", true,
+                        GetParam().computerAfterNew }));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachPhase, NewGame,
@@ -163,7 +144,7 @@ class AnyButton : public StickGame, public testing::WithParamInterface<Qt::Mouse
 TEST_P(AnyButton, MarksAndUnmarksAStick)
 {
     gui::Click(Stick(2), GetParam());
-    EXPECT_EQ(State(), (Game { "oxoooooooooooo", true, true, "13", "Sie ziehen" }));
+    EXPECT_EQ(State(), (Shown { "oxoooooooooooo", "13", "Sie ziehen", true, true }));
     gui::Click(Stick(2), GetParam());
     EXPECT_EQ(State(), kOpening);
 }
@@ -185,7 +166,7 @@ TEST_F(StickGame, TakenSticksLeaveGapsThatTakeNoPresses)
     EXPECT_EQ(Stick(4).Top(), fourthTop);
     EXPECT_TRUE(WidgetOf(Stick(4))->isVisible());
     gui::PressAt(*form, wasThird);
-    EXPECT_EQ(State(), (Game { "-o-ooooooooooo", true, false, "12", "Sie ziehen" }));
+    EXPECT_EQ(State(), (Shown { "-o-ooooooooooo", "12", "Sie ziehen", true, false }));
 }
 
 // Tab passes over taken sticks and the greyed "Rechner".

@@ -223,6 +223,10 @@ TEST(Preview, AMovedWindowKeepsItsPlace)
     const QPoint moved(300, 200);
     preview.MoveTo(moved);
     ASSERT_TRUE(Eventually([&] { return preview.Frame().topLeft() == moved; })) << preview.Frame().topLeft().x();
+    // The preview hears of the move through its X connection, as of a user's drag; a
+    // broken save answered with the bar shows that it has read what came before.
+    RenameOver(path, kBroken);
+    ASSERT_TRUE(Eventually([&] { return preview.ShowsBar(); }));
     RenameOver(path, Layout("clBlue"));
     ASSERT_TRUE(Eventually([&] { return preview.Pixel(kFigure) == kBlue; }));
     EXPECT_EQ(preview.Frame().topLeft(), moved);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Ink.h"
-#include "StoredLayout.h"
+#include "ProgramModels.h"
 #include "Suite.h"
 
 #include <string>
@@ -21,11 +21,11 @@ class TextsFit : public testing::TestWithParam<const char*> { };
 TEST_P(TextsFit, InTheWindowAndInTheirControls)
 {
     const QString name = GetParam();
-    const StoredLayout& layout = StoredLayout::Of(name);
+    const WindowModel& window = ModelOf(name);
     auto program = Start(GetParam());
     const QImage client = X().Grab(program->Client());
-    EXPECT_LT(ink::RightEdge(client), ink::RightLimit(layout.Frame().width()));
-    for (const StoredLayout::Control& control : layout.Controls()) {
+    EXPECT_LT(ink::RightEdge(client), ink::RightLimit(window.frame.width()));
+    for (const ModelledControl& control : window.controls) {
         if (control.kind != "TButton" && control.kind != "TCheckBox")
             continue;
         const QRect letters = ink::Dark(client, control.bounds);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StoredLayout.h"
+#include "ProgramModels.h"
 #include "Suite.h"
 
 namespace {
@@ -10,9 +10,8 @@ TEST(NoWindowManager, EachWindowStandsAtItsStoredBounds)
 {
     for (const char* name : { "tipcard", "stickgame", "shapecycle", "clickswap" }) {
         SCOPED_TRACE(name);
-        const StoredLayout& layout = StoredLayout::Of(name);
         auto program = Start(name);
-        EXPECT_EQ(program->Client(), QRect(layout.Corner(), layout.Frame()));
+        EXPECT_EQ(program->Client(), ModelOf(name).frame);
         EXPECT_EQ(program->Close(), 0);
     }
 }
@@ -35,13 +34,14 @@ protected:
 // are the outer frame; the client area is what the decorations leave.
 TEST_F(WindowManager, TheStoredBoundsAreTheOuterFrame)
 {
+    const QRect stored = ModelOf("stickgame").frame;
     auto game = Start("stickgame");
     const XWindow window = game->Window();
-    EXPECT_TRUE(Eventually([&] { return X().FrameOf(window) == QRect(758, 48, 192, 618); }))
+    EXPECT_TRUE(Eventually([&] { return X().FrameOf(window) == stored; }))
         << "frame " << ::testing::PrintToString(X().FrameOf(window)) << "; " << twm.Verdict().toStdString();
     const QRect client = X().Geometry(window);
-    EXPECT_LT(client.width(), 192);
-    EXPECT_LT(client.height(), 618);
+    EXPECT_LT(client.width(), stored.width());
+    EXPECT_LT(client.height(), stored.height());
     EXPECT_EQ(game->Close(), 0);
 }
 
@@ -52,7 +52,7 @@ TEST_F(WindowManager, TheUsersSizeHolds)
 {
     auto game = Start("stickgame");
     const XWindow window = game->Window();
-    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window) == QRect(758, 48, 192, 618); }));
+    ASSERT_TRUE(Eventually([&] { return X().FrameOf(window) == ModelOf("stickgame").frame; }));
     const Accessible reader = AccessibleWindow(*game);
     const auto seen = [&](const char* step) {
         const QRect client = X().Geometry(window);

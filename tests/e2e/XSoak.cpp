@@ -9,17 +9,11 @@
 //
 //     x_soak PROGRAM [ACTIONS [SEED]]
 
-#include "Accessibility.h"
-#include "ClickSwapModel.h"
-#include "Colours.h"
 #include "Eventually.h"
 #include "Program.h"
 #include "SelectionOwner.h"
-#include "ShapeCycleModel.h"
-#include "StickGameReadings.h"
-#include "StoredLayout.h"
-#include "TipCardModel.h"
 #include "XServer.h"
+#include "XSoakRules.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,142 +26,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-
-namespace {
-
-bool Has(quint64 states, State state)
-{
-    return states >> unsigned(state) & 1u;
-}
-
-// What the soak knows of a program: where its controls stand (client coordinates), and
-// how to read what it shows and check its rules; empty when they hold.
-struct Rules {
-    std::vector<QRect> controls;
-    std::vector<QRect> memos;
-    std::function<std::function<QString()>(Program&, const Accessible& window)> watch;
-};
-
-// The stored controls a user presses (all but the labels), and the memos among them.
-Rules Places(const QString& program)
-{
-    Rules rules;
-    for (const StoredLayout::Control& control : StoredLayout::Of(program).Controls()) {
-        if (control.kind == "TMemo")
-            rules.memos.push_back(control.bounds);
-        else if (control.kind != "TLabel")
-            rules.controls.push_back(control.bounds);
-    }
-    return rules;
-}
-
-Rules TipCard()
-{
-    Rules rules = Places("tipcard");
-    rules.watch = [](Program&, const Accessible& window) -> std::function<QString()> {
-        const std::vector<Accessible> boxes = window.ChildrenWithRole("check box");
-        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-        if (boxes.size() != 49 || labels.size() != 1)
-            return [] { return QString("the window lacks its boxes or its label"); };
-        return [=] {
-            tipcard::Shown shown;
-            for (const Accessible& box : boxes) {
-                if (Has(box.States(), State::Checked))
-                    shown.ticked.push_back(box.Name().toInt());
-            }
-            shown.count = labels[0].Name();
-            return tipcard::BrokenRule(shown);
-        };
-    };
-    return rules;
-}
-
-Rules StickGame()
-{
-    Rules rules = Places("stickgame");
-    rules.watch = [](Program& game, const Accessible& window) -> std::function<QString()> {
-        const std::vector<Accessible> sticks = window.ChildrenWithRole("graphic");
-        const std::vector<Accessible> labels = window.ChildrenWithRole("label");
-        std::optional<Accessible> take, computer;
-        for (const Accessible& button : window.ChildrenWithRole("push button")) {
-            if (button.Name() == "Nehmen")
-                take = button;
-            else if (button.Name() == "Rechner")
-                computer = button;
-        }
-        if (sticks.size() != 14 || labels.size() != 2 || !take || !computer)
-            return [] { return QString("the window lacks sticks, labels or buttons"); };
-        return [=, &game] {
-            stickgame::Shown shown;
-            for (const Accessible& stick : sticks) {
-                const QString said = stick.Description();
-                shown.sticks += said != "weiß" && said != "rot, markiert" ? '?'
-                    : !Has(stick.States(), State::Showing)                ? '-'
-                    : said == "weiß"                                      ? 'o'
-                                                                          : 'x';
-            }
-            shown.count = labels[0].Name();
-            shown.status = labels[1].Name();
-            shown.take = Has(take->States(), State::Enabled);
-            shown.computer = Has(computer->States(), State::Enabled);
-            if (const QString broken = stickgame::BrokenRule(shown); !broken.isEmpty())
-                return broken;
-            // The screen shows what the screen reader says.
-            const QString onScreen = stickgame::SticksShown(game.Grab());
-            if (onScreen != shown.sticks)
-                return "the sticks show " + onScreen + " but are said to be " + shown.sticks;
-            return QString();
-        };
-    };
-    return rules;
-}
-
-Rules ShapeCycle()
-{
-    Rules rules = Places("shapecycle");
-    rules.watch = [](Program& cycle, const Accessible& window) -> std::function<QString()> {
-        return [=, &cycle] {
-            const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
-            if (figures.size() != 1)
-                return QString("%1 figures").arg(figures.size());
-            shapecycle::Shown shown;
-            shown.colour = figures[0].Description();
-            if (const QString broken = shapecycle::BrokenRule(shown); !broken.isEmpty())
-                return broken;
-            const QPoint middle = shapecycle::Figure().topLeft() + QPoint(19, 23);
-            if (cycle.Pixel(middle.x(), middle.y()) != kWhite)
-                return QString("the figure's middle is not white");
-            return QString();
-        };
-    };
-    return rules;
-}
-
-Rules ClickSwap()
-{
-    Rules rules = Places("clickswap");
-    rules.controls.push_back(clickswap::kFigure);
-    rules.watch = [](Program& swap, const Accessible& window) -> std::function<QString()> {
-        const std::vector<Accessible> buttons = window.ChildrenWithRole("push button");
-        if (buttons.size() != 2)
-            return [] { return QString("the window lacks its buttons"); };
-        return [=, &swap] {
-            const std::vector<Accessible> figures = window.ChildrenWithRole("graphic");
-            clickswap::Shown shown;
-            shown.figures = int(figures.size());
-            shown.create = Has(buttons[0].States(), State::Enabled);
-            shown.colour = figures.empty() ? QString() : figures[0].Description();
-            if (const QString broken = clickswap::BrokenRule(shown); !broken.isEmpty() || figures.empty())
-                return broken;
-            if (swap.Pixel(clickswap::kFigureMiddle.x(), clickswap::kFigureMiddle.y()) != kColourWords.at(shown.colour))
-                return "the figure is said to be " + shown.colour + " but shows otherwise";
-            return QString();
-        };
-    };
-    return rules;
-}
-
-}
 
 namespace {
 
@@ -395,11 +253,23 @@ private:
 
 }
 
+Rules Places(const WindowModel& window)
+{
+    Rules rules;
+    for (const ModelledControl& control : window.controls) {
+        if (control.kind == "TMemo")
+            rules.memos.push_back(control.bounds);
+        else if (control.kind != "TLabel")
+            rules.controls.push_back(control.bounds);
+    }
+    return rules;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const std::map<QString, std::function<Rules()>> programs { { "tipcard", TipCard }, { "stickgame", StickGame },
-        { "shapecycle", ShapeCycle }, { "clickswap", ClickSwap } };
+    const std::map<QString, std::function<Rules()>> programs { { "tipcard", TipCardRules },
+        { "stickgame", StickGameRules }, { "shapecycle", ShapeCycleRules }, { "clickswap", ClickSwapRules } };
     const QString name = argc > 1 ? argv[1] : "";
     if (!programs.contains(name)) {
         std::fprintf(stderr, "usage: x_soak tipcard|stickgame|shapecycle|clickswap [ACTIONS [SEED]]\n");

@@ -2,13 +2,19 @@
 #include "LayoutTable.h"
 
 #include "GuiTest.h"
-#include "StoredLayout.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Memo.h"
 #include "ui/controls/MemoLines.h"
 #include "ui/controls/Shape.h"
 #include "ui/core/WidgetOf.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
 
 namespace table {
 
@@ -38,22 +44,42 @@ void ExpectFigure(const TShape& shape, const Figure& figure)
     EXPECT_EQ(shape.Pen.Width(), figure.penWidth);
 }
 
-void ExpectControl(const TControl& control, const Control& row, const StoredLayout& stored)
+// The window as the Form1.json the program embeds stores it, for the numbers nothing
+// built keeps.
+QJsonObject StoredWindow(const char* program)
 {
-    SCOPED_TRACE(row.name.toStdString());
+    QFile file(QString(":/%1/Form1.json").arg(program));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QSize StoredSize(const QJsonObject& window, const QString& name)
+{
+    for (const QJsonValue control : window.value("controls").toArray()) {
+        if (control["name"].toString() == name)
+            return { control["Width"].toInt(), control["Height"].toInt() };
+    }
+    return {};
+}
+
+void ExpectControl(const TControl& control, const ModelledControl& modelled, const Control& row, const QJsonObject& stored)
+{
+    SCOPED_TRACE(modelled.name.toStdString());
     const QWidget* widget = WidgetOf(control);
+    EXPECT_EQ(control.ClassName(), modelled.kind);
     const auto* label = dynamic_cast<const TLabel*>(&control);
     if (label) {
-        EXPECT_EQ(BoundsOf(control).topLeft(), row.bounds.topLeft());
-        EXPECT_EQ(widget->pos(), row.bounds.topLeft());
+        EXPECT_EQ(BoundsOf(control).topLeft(), modelled.bounds.topLeft());
+        EXPECT_EQ(widget->pos(), modelled.bounds.topLeft());
         // The window replaces the stored size with the caption's: only the file keeps it.
-        EXPECT_EQ(stored[row.name].bounds.size(), row.bounds.size()) << "the label's size in Form1.json";
+        EXPECT_EQ(StoredSize(stored, modelled.name), modelled.bounds.size()) << "the label's size in Form1.json";
         EXPECT_EQ(label->Alignment(), row.alignment.value_or(taLeftJustify));
     } else {
-        EXPECT_EQ(BoundsOf(control), row.bounds);
-        EXPECT_EQ(widget->geometry(), row.bounds);
+        EXPECT_EQ(BoundsOf(control), modelled.bounds);
+        EXPECT_EQ(widget->geometry(), modelled.bounds);
     }
-    EXPECT_EQ(CaptionOf(control), row.caption);
+    EXPECT_EQ(CaptionOf(control).value_or(QString()), modelled.caption);
     EXPECT_EQ(control.TabOrder(), row.tabOrder);
     EXPECT_EQ(control.Font(), row.font);
     EXPECT_EQ(control.Enabled(), row.enabled);
@@ -72,51 +98,34 @@ void ExpectControl(const TControl& control, const Control& row, const StoredLayo
 
 }
 
-void ExpectBuiltAsTabled(const TForm& form, const char* program, const Window& window,
+void ExpectBuiltAsModelled(const TForm& form, const char* program, const WindowModel& model, const Window& window,
     const std::vector<Control>& controls)
 {
-    const StoredLayout& stored = StoredLayout::Of(program);
+    const QJsonObject stored = StoredWindow(program);
     // Without decorations on the headless platform the frame is the whole window.
-    EXPECT_EQ(WidgetOf(form)->frameGeometry(), window.frame) << "the window";
-    EXPECT_EQ(BoundsOf(form), window.frame) << "the window";
-    EXPECT_EQ(form.Caption(), window.caption);
+    EXPECT_EQ(WidgetOf(form)->frameGeometry(), model.frame) << "the window";
+    EXPECT_EQ(BoundsOf(form), model.frame) << "the window";
+    EXPECT_EQ(form.Caption(), model.caption);
     EXPECT_EQ(form.Color(), window.color);
     EXPECT_EQ(form.Font(), window.font);
-    EXPECT_EQ(stored.TextHeight(), window.textHeight) << "the window's TextHeight in Form1.json";
+    EXPECT_EQ(stored.value("TextHeight").toInt(), window.textHeight) << "the window's TextHeight in Form1.json";
 
-    QStringList built, tabled;
+    QStringList built, modelled;
     for (const TControl* control : form.ComponentsOf<TControl>())
         built << control->Name();
-    for (const Control& row : controls) {
-        tabled << row.name;
-        if (auto* control = dynamic_cast<const TControl*>(form.FindComponent(row.name)))
-            ExpectControl(*control, row, stored);
+    for (const ModelledControl& place : model.controls) {
+        modelled << place.name;
+        const auto row = std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == place.name; });
+        if (row == controls.end()) {
+            ADD_FAILURE() << "the table has no row for " << place.name.toStdString();
+            continue;
+        }
+        if (auto* control = dynamic_cast<const TControl*>(form.FindComponent(place.name)))
+            ExpectControl(*control, place, *row, stored);
     }
     built.sort();
-    tabled.sort();
-    EXPECT_EQ(built, tabled) << "the window's controls";
-}
-
-void ExpectTestsReadTheLayoutAsBuilt(const TForm& form, const char* program)
-{
-    const StoredLayout& stored = StoredLayout::Of(program);
-    EXPECT_EQ(QRect(stored.Corner(), stored.Frame()), WidgetOf(form)->frameGeometry());
-    EXPECT_EQ(stored.Caption(), form.Caption());
-    ASSERT_EQ(int(stored.Controls().size()), int(form.ComponentsOf<TControl>().size()));
-    for (const StoredLayout::Control& read : stored.Controls()) {
-        auto* control = dynamic_cast<const TControl*>(form.FindComponent(read.name));
-        ASSERT_NE(control, nullptr) << read.name.toStdString();
-        EXPECT_EQ(read.kind, control->ClassName()) << read.name.toStdString();
-        EXPECT_EQ(read.caption, CaptionOf(*control).value_or(QString())) << read.name.toStdString();
-        if (read.fontPixels != 0) {
-            EXPECT_EQ(-read.fontPixels, control->Font().Height) << read.name.toStdString();
-        }
-        if (read.kind == TLabel::Kind) {
-            EXPECT_EQ(read.bounds.topLeft(), BoundsOf(*control).topLeft()) << read.name.toStdString();
-        } else {
-            EXPECT_EQ(read.bounds, BoundsOf(*control)) << read.name.toStdString();
-        }
-    }
+    modelled.sort();
+    EXPECT_EQ(built, modelled) << "the window's controls";
 }
 
 }

@@ -5,6 +5,8 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/ShapeGeometry.h"
 
+#include "WindowModel.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -12,15 +14,13 @@
 #include <optional>
 #include <vector>
 
-// What a window must show once built, typed from the program's description of it, not
-// read from its Form1.json: a wrong number in the file fails the check as well as a
-// reader that misplaces a right one.
+// What a window must show once built beyond where its controls stand and what they say
+// (the program's model holds that): the window's colour, font and text height, and each
+// control's tab order, font, states and contents, typed from the program's description
+// as the model is, not read from its Form1.json.
 namespace table {
 
 struct Window {
-    // Left, Top, Width and Height: the outer frame.
-    QRect frame;
-    QString caption;
     TColor color { clBtnFace };
     TFont font {};
     int textHeight { 13 };
@@ -35,9 +35,6 @@ struct Figure {
 
 struct Control {
     QString name;
-    // As stored; a label sizes itself to its caption, so only its corner stands as stored.
-    QRect bounds;
-    std::optional<QString> caption {};
     // Unset for a control that never takes the focus.
     std::optional<int> tabOrder {};
     TFont font {};
@@ -49,14 +46,11 @@ struct Control {
     std::optional<Figure> figure {};
 };
 
-// Checks the shown window and every control of it against the table, and that it has
-// no control the table lacks; `program` names the Form1.json whose numbers the window
-// does not keep (a label's stored size, the text height), which are checked there.
-void ExpectBuiltAsTabled(const TForm& form, const char* program, const Window& window,
+// Checks the shown window against the model (its frame, caption, every control's kind,
+// bounds and caption, and no control the model lacks) and the table (a row for each of
+// the model's controls); `program` names the Form1.json whose numbers the window does
+// not keep (a label's stored size, the text height), which are checked in the file.
+void ExpectBuiltAsModelled(const TForm& form, const char* program, const WindowModel& model, const Window& window,
     const std::vector<Control>& controls);
-
-// Checks that the tests' own reading of the program's Form1.json, which tells the
-// end-to-end suites and the soaks where to press, puts every control where the window has it.
-void ExpectTestsReadTheLayoutAsBuilt(const TForm& form, const char* program);
 
 }

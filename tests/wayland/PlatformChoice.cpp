@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ProgramModels.h"
 #include "WaylandSuite.h"
 
 #include "XServer.h"
@@ -72,7 +73,7 @@ TEST_F(PlatformChoice, AnXServerFirstThenTheCompositorAndTheUsersChoiceAlways)
             << "no window: " << game.readAllStandardError().toStdString();
         if (choice.shown == Shown::OnX) {
             ASSERT_TRUE(onX) << "it is on Wayland";
-            EXPECT_EQ(x->Geometry(onX), QRect(758, 48, 192, 618));
+            EXPECT_EQ(x->Geometry(onX), ModelOf("stickgame").frame);
             x->Close(onX);
         } else {
             ASSERT_TRUE(onWayland) << "it is on X";

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramScenarios.h"
+#include "ProgramModels.h"
 #include "WaylandSuite.h"
 
-// Each program natively on Wayland, played along its main paths with the compositor's
-// pointer and keyboard, as the X suite plays them on its X server.
+// Each program natively on Wayland; each plays its main paths in its own folder.
 
 namespace {
 
@@ -12,71 +11,11 @@ TEST(OnWayland, EachWindowHasItsStoredSize)
 {
     for (const char* name : kPrograms) {
         SCOPED_TRACE(name);
-        const QSize size = StoredLayout::Of(name).Frame();
+        const QSize size = ModelOf(name).frame.size();
         auto program = StartNative(name);
         EXPECT_EQ(program->Frame().size(), size);
         EXPECT_EQ(program->Close(), 0) << program->Ending().toStdString();
     }
-}
-
-TEST(TipCardOnWayland, SixTicksARefusedSeventhTheListingAndTheMemos)
-{
-    SwayDesktop desktop;
-    ExpectSixTicksARefusedSeventhTheListingAndTheMemos(desktop);
-}
-
-TEST(StickGameOnWayland, MousePlayReachesTheGame)
-{
-    SwayDesktop desktop;
-    ExpectMousePlayToReachTheGame(desktop);
-}
-
-TEST(StickGameOnWayland, AGameToAWinWithTheKeyboardToo)
-{
-    SwayDesktop desktop;
-    ExpectAGameToAWinWithTheKeyboardToo(desktop);
-}
-
-TEST(StickGameOnWayland, AGameToALossByTheKeyboardAlone)
-{
-    SwayDesktop desktop;
-    ExpectAGameToALossByTheKeyboardAlone(desktop);
-}
-
-TEST(StickGameOnWayland, AGameToAWinByTheKeyboardAlone)
-{
-    SwayDesktop desktop;
-    ExpectAGameToAWinByTheKeyboardAlone(desktop);
-}
-
-TEST(StickGameOnWayland, ADoubleClickMarksAndUnmarks)
-{
-    SwayDesktop desktop;
-    ExpectADoubleClickToMarkAndUnmark(desktop);
-}
-
-TEST(ShapeCycleOnWayland, TwelvePressesGoTwiceRound)
-{
-    SwayDesktop desktop;
-    ExpectTwelvePressesToGoTwiceRound(desktop);
-}
-
-TEST(ClickSwapOnWayland, CreateColourSwapAndSwapBack)
-{
-    SwayDesktop desktop;
-    ExpectCreateColourSwapAndSwapBack(desktop);
-}
-
-TEST(ClickSwapOnWayland, TheFigureMadeAndPressedByTheKeyboardAlone)
-{
-    SwayDesktop desktop;
-    ExpectTheFigureMadeAndPressedByTheKeyboardAlone(desktop);
-}
-
-TEST(ClickSwapOnWayland, AltEAndCapitalECreateToo)
-{
-    SwayDesktop desktop;
-    ExpectAltEAndCapitalEToCreateToo(desktop);
 }
 
 }

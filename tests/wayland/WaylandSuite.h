@@ -4,7 +4,6 @@
 #include "Colours.h"
 #include "Eventually.h"
 #include "NativeProgram.h"
-#include "StoredLayout.h"
 #include "SuiteBus.h"
 #include "Sway.h"
 

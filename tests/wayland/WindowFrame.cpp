@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ProgramModels.h"
 #include "ShapeCycleReadings.h"
 #include "WaylandSuite.h"
 
@@ -15,12 +16,6 @@ namespace {
 // shapecycle's figure: where it stands in the client area, and how wide it is.
 const QPoint kFigure = shapecycle::Figure().topLeft();
 const int kFigureWidth = shapecycle::Figure().width();
-
-// A point on "ändern", in the client area.
-QPoint OnButton()
-{
-    return StoredLayout::Of("shapecycle")["Button1"].bounds.center();
-}
 
 // The top-left corner of the figure in the image: the first run of black as wide as its
 // top edge (no letter of a title is that wide), or nothing.
@@ -78,7 +73,7 @@ TEST(FrameOnWayland, WhereEveryProgramDrawsItsFrameTheStoredSizeIsTheFrame)
     const QTemporaryDir runtime;
     for (const char* name : kPrograms) {
         SCOPED_TRACE(name);
-        const QSize size = StoredLayout::Of(name).Frame();
+        const QSize size = ModelOf(name).frame.size();
         QProcessEnvironment env = WaylandEnvironment(ScreenReader::Off);
         env.insert("WAYLAND_DISPLAY", weston.Socket());
         env.insert("WAYLAND_DEBUG", "client");
@@ -114,12 +109,12 @@ TEST(FrameOnWayland, AFrameAskedForLaterAndTheControlsInsideIt)
     })) << "no frame drawn";
     const QPoint frame = *figure - kFigure;
     EXPECT_GT(frame.y(), frame.x()) << "a title bar above";
-    EXPECT_EQ(Compositor().WindowOf(cycle->Pid())->size(), StoredLayout::Of("shapecycle").Frame());
+    EXPECT_EQ(Compositor().WindowOf(cycle->Pid())->size(), shapecycle::Window().frame.size());
 
     // The frame's bottom as wide as its sides.
     cycle->SetClient(QRect(cycle->Frame().topLeft() + frame,
         cycle->Frame().size() - QSize(2 * frame.x(), frame.y() + frame.x())));
-    cycle->Click(OnButton().x(), OnButton().y());
+    cycle->Click(shapecycle::OnButton().x(), shapecycle::OnButton().y());
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
@@ -170,10 +165,10 @@ TEST(FrameOnWayland, AFrameTheCompositorDrawsStandsAroundTheStoredSize)
     });
     ASSERT_TRUE(framed()) << "sway drew no frame";
     EXPECT_TRUE(shown) << "the figure is not at its stored place in the client area";
-    const QSize stored = StoredLayout::Of("shapecycle").Frame();
+    const QSize stored = shapecycle::Window().frame.size();
     EXPECT_EQ(placed->content.size(), stored);
     EXPECT_EQ(placed->outer.width(), stored.width() + 2 * 3);
-    cycle->Click(OnButton().x(), OnButton().y());
+    cycle->Click(shapecycle::OnButton().x(), shapecycle::OnButton().y());
     EXPECT_TRUE(Eventually([&] { return cycle->Pixel(kFigure.x() + 19, kFigure.y()) != kBlack; }))
         << "the figure did not turn into a square";
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();
@@ -188,12 +183,12 @@ protected:
 TEST_F(ScaleTwo, TheWindowKeepsItsSizeAndIsDrawnWithTheFinerPixels)
 {
     auto cycle = StartNative("shapecycle");
-    EXPECT_EQ(cycle->Frame().size(), StoredLayout::Of("shapecycle").Frame());
+    EXPECT_EQ(cycle->Frame().size(), shapecycle::Window().frame.size());
     QString missing;
     ASSERT_TRUE(Eventually([&] { return (missing = shapecycle::MissingAtScaleTwo(cycle->Grab())).isEmpty(); }))
         << missing.toStdString();
     // The pointer goes in the window's own units.
-    cycle->Click(OnButton().x(), OnButton().y());
+    cycle->Click(shapecycle::OnButton().x(), shapecycle::OnButton().y());
     const QRect figure = shapecycle::FigureAtScaleTwo();
     EXPECT_TRUE(Eventually([&] { return cycle->Grab().pixelColor(figure.center().x(), figure.top()) != kBlack; }));
     EXPECT_EQ(cycle->Close(), 0) << cycle->Ending().toStdString();

@@ -5,6 +5,7 @@
 
 #include "ClickCounter.h"
 #include "GuiTest.h"
+#include "TipCardWidgets.h"
 
 #include <QTest>
 
@@ -18,15 +19,7 @@ protected:
 
     TCheckBox& Box(int n) { return *form->FindComponentOf<TCheckBox>("CheckBox" + QString::number(n)); }
 
-    std::vector<int> Ticked()
-    {
-        std::vector<int> ticked;
-        for (int n = 1; n <= 49; ++n) {
-            if (Box(n).Checked())
-                ticked.push_back(n);
-        }
-        return ticked;
-    }
+    std::vector<int> Ticked() const { return tipcard::ShownBy(*form).ticked; }
 
     // A press on the tick square of box n.
     void PressBox(int n)

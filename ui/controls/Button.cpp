@@ -14,6 +14,9 @@
 namespace {
 
 class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
 protected:
     // Return and the keypad's Enter press the focused button, as space does; Qt
     // leaves them to the default button of a dialog, and these windows are none.
@@ -35,7 +38,7 @@ QPushButton& ButtonOf(const TButton& button)
 }
 
 TButton::TButton(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new PushButton))
+    : TControl(owner, std::make_unique<Private>(new PushButton(Private::Home(owner))))
 {
     SetBounds(0, 0, 75, 25);
     QObject::connect(&ButtonOf(*this), &QPushButton::clicked, [this] { OnClick(this); });

@@ -28,7 +28,7 @@ TAlignment AlignmentOf(const LayoutValue& value)
 }
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new QLabel))
+    : TControl(owner, std::make_unique<Private>(new QLabel(Private::Home(owner))))
 {
     // A caption is shown as it is, never read as markup.
     LabelOf(*this).setTextFormat(Qt::PlainText);
@@ -46,7 +46,8 @@ void TLabel::SetCaption(const QString& caption)
     if (LabelOf(*this).text() == caption)
         return;
     LabelOf(*this).setText(caption);
-    AdjustBounds();
+    if (!Loading())
+        AdjustBounds();
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -66,19 +67,17 @@ int TLabel::TextRoom() const
 
 void TLabel::AdjustBounds()
 {
-    // While a layout is read, the stored size stands until Loaded.
-    if (Loading())
-        return;
-    const QFont font = ToQFontWithin(Font(), Caption(), TextRoom());
+    int width = 0;
+    const QFont font = ToQFontWithin(Font(), Caption(), TextRoom(), &width);
     LabelOf(*this).setFont(font);
-    const QFontMetrics metrics(font);
-    SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());
+    SetBounds(Left(), Top(), width, QFontMetrics(font).height());
 }
 
 void TLabel::Loaded()
 {
-    TControl::Loaded();
+    // The widget takes its place with the size of its caption, not the stored size first.
     AdjustBounds();
+    TControl::Loaded();
 }
 
 const PropertyTable& TLabel::StoredProperties() const

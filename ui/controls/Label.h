@@ -20,11 +20,18 @@ public:
 protected:
     const PropertyTable& StoredProperties() const override;
     void Loaded() override;
-    void FontChanged() override { AdjustBounds(); }
+    // While a layout is read, the stored size stands until Loaded.
+    void FontChanged() override
+    {
+        if (!Loading())
+            AdjustBounds();
+    }
 
 private:
     // The width the caption may take: up to 4 pixels inside what its parent leaves.
     int TextRoom() const;
+    // Takes the size of its caption; while a layout is read its callers leave the
+    // stored size standing, until Loaded.
     void AdjustBounds();
 
     TAlignment alignment_ { taLeftJustify };

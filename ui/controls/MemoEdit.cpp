@@ -30,7 +30,8 @@ enum BlockState { kShortRuns = 0, kLongRuns = 1 };
 
 }
 
-MemoEdit::MemoEdit()
+MemoEdit::MemoEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this,
         [this](int position, int, int added) { ContentsChanged(position, added); });

@@ -8,7 +8,7 @@
 // on a desktop is neither.
 class MemoEdit : public QPlainTextEdit {
 public:
-    MemoEdit();
+    explicit MemoEdit(QWidget* parent);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -107,8 +107,9 @@ void TPen::SetWidth(int width)
 // The widget a figure stands on: paints the figure and reports presses.
 class TShape::Canvas : public QWidget {
 public:
-    explicit Canvas(TShape& shape)
-        : shape_(shape)
+    Canvas(TShape& shape, QWidget* parent)
+        : QWidget(parent)
+        , shape_(shape)
     {
     }
 
@@ -259,7 +260,7 @@ private:
 };
 
 TShape::TShape(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new Canvas(*this)))
+    : TControl(owner, std::make_unique<Private>(new Canvas(*this, Private::Home(owner))))
     , Brush([this] {
         WidgetOf(*this)->update();
         QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);

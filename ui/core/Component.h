@@ -75,7 +75,9 @@ private:
     TComponent* owner_;
     QString name_;
     std::vector<TComponent*> components_;
+    // Made with the first named component it owns.
     std::unique_ptr<Private> d;
     bool loading_ { false };
+    bool destroying_ { false };
 };
 

@@ -6,14 +6,16 @@
 #include <QMultiHash>
 #include <QString>
 
-// The inside of a component: its key in its owner's index of names, its own index, and
-// what the layout reader does with it beyond the public face.
+// The inside of a component: its index of the components it owns, and what the layout
+// reader does with it beyond the public face.
 struct TComponent::Private {
-    // The name case-folded, as the owner's index holds it.
-    QString key;
-    // The owned components by their case-folded names, so that a lookup does not
-    // compare the name with every component's.
-    QMultiHash<QString, TComponent*> byName;
+    // The owned components by a hash of their names that ignores case, so that a lookup
+    // compares the name with a few components' only; the names themselves are not
+    // copied, nor case-folded, to be kept.
+    QMultiHash<size_t, TComponent*> byName;
+
+    // The key under which a name is indexed: equal for names that differ in case alone.
+    static size_t KeyOf(const QString& name);
 
     // A layout is being read into it: its Loaded comes once all of it has been read.
     static void StartLoading(TComponent& component) { component.loading_ = true; }

@@ -37,8 +37,16 @@ TControl::TControl(TComponent* owner, std::unique_ptr<Private> inside)
     : TComponent(owner)
     , d(std::move(inside))
 {
-    d->widget->hide();
+    // Hidden until it has a parent, even on a window already shown.
+    if (d->widget->parentWidget())
+        d->widget->hide();
     ControlsByWidget().insert(d->widget, this);
+}
+
+QWidget* TControl::Private::Home(TComponent* owner)
+{
+    auto* control = dynamic_cast<TWinControl*>(owner);
+    return control ? control->d->widget.data() : nullptr;
 }
 
 QWidget* WidgetOf(const TControl& control)
@@ -76,16 +84,27 @@ void TControl::SetBounds(int left, int top, int width, int height)
 void TControl::BoundsChanged()
 {
     // A widget without a parent would be a window, and Qt would give it a window's
-    // store to keep its place in; it takes its place once it has a parent.
-    if (parent_)
+    // store to keep its place in; it takes its place once it has a parent. While a
+    // layout is read the bounds come one by one, and the widget takes them once, at
+    // Loaded.
+    if (parent_ && !Loading())
         d->widget->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    // Its place first: Qt shows a widget that has none at the size it would like.
+    BoundsChanged();
+    if (parent_)
+        d->widget->setVisible(visible_);
 }
 
 void TControl::SetVisible(bool visible)
 {
     visible_ = visible;
     // Without a parent the widget would turn into a window of its own.
-    if (parent_)
+    if (parent_ && !Loading())
         d->widget->setVisible(visible_);
 }
 
@@ -102,9 +121,12 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ == parent)
         return;
     parent_ = parent;
-    d->widget->setParent(parent_ ? parent_->d->widget : nullptr);
+    // Made on its owner's widget, it often stands there already.
+    QWidget* const home = parent_ ? parent_->d->widget : nullptr;
+    if (d->widget->parentWidget() != home)
+        d->widget->setParent(home);
     BoundsChanged();
-    if (parent_)
+    if (parent_ && !Loading())
         d->widget->setVisible(visible_);
     FontChanged();
 }

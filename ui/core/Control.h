@@ -56,6 +56,7 @@ protected:
     virtual void FontChanged() { }
     // Puts the widget where Left, Top, Width and Height say.
     virtual void BoundsChanged();
+    void Loaded() override;
 
 private:
     std::unique_ptr<Private> d;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/core/FontOnScreen.h"
 
+#include "ui/core/LoadedSymbol.h"
+
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QFontMetrics>
 
@@ -68,20 +71,20 @@ QFont InFace(const TFont& stored, const QString& face)
 // draws in its place. Empty where only fontconfig's weak defaults would stand in.
 QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
 {
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = LOADED_FUNCTION(FcPatternCreate) ? LOADED_FUNCTION(FcPatternCreate)() : nullptr;
     if (!pattern)
         return {};
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    LOADED_FUNCTION(FcPatternAddString)(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
+    LOADED_FUNCTION(FcConfigSubstitute)(nullptr, pattern, FcMatchPattern);
     QString face;
     FcValue value;
     FcValueBinding binding;
-    for (int i = 0; face.isEmpty() && FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+    for (int i = 0; face.isEmpty() && LOADED_FUNCTION(FcPatternGetWithBinding)(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
         const QString family = QString::fromUtf8(reinterpret_cast<const char*>(value.u.s));
         if (value.type == FcTypeString && binding == FcValueBindingStrong && installed.contains(family, Qt::CaseInsensitive))
             face = family;
     }
-    FcPatternDestroy(pattern);
+    LOADED_FUNCTION(FcPatternDestroy)(pattern);
     return face;
 }
 
@@ -90,7 +93,11 @@ QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
 QFont ToQFont(const TFont& font)
 {
     const Chosen* chosen = ChosenFor(font.Name);
-    return InFace(font, chosen ? chosen->regular : font.Name);
+    const QFont qfont = InFace(font, chosen ? chosen->regular : font.Name);
+    // Most controls draw in the application's font: as that very font they share what
+    // Qt found for it once, its face and its metrics, rather than each finding it again.
+    const QFont application = QGuiApplication::font();
+    return qfont == application && qfont.resolveMask() == application.resolveMask() ? application : qfont;
 }
 
 QFont ToNarrowQFont(const TFont& font)
@@ -99,14 +106,17 @@ QFont ToNarrowQFont(const TFont& font)
     return InFace(font, chosen ? chosen->narrow : font.Name);
 }
 
-QFont ToQFontWithin(const TFont& font, const QString& text, int room)
+QFont ToQFontWithin(const TFont& font, const QString& text, int room, int* drawnWidth)
 {
+    int unused = 0;
+    int& drawn = drawnWidth ? *drawnWidth : unused;
     const QFont regular = ToQFont(font);
     const int width = QFontMetrics(regular).horizontalAdvance(text);
+    drawn = width;
     if (width <= room)
         return regular;
     const QFont narrow = ToNarrowQFont(font);
-    if (QFontMetrics(narrow).horizontalAdvance(text) <= room)
+    if ((drawn = QFontMetrics(narrow).horizontalAdvance(text)) <= room)
         return narrow;
     // Where no narrow face is installed, or it is still too wide: Qt draws a face at a
     // stretch it lacks by scaling its glyphs across. Hinting rounds the advances, so
@@ -115,7 +125,7 @@ QFont ToQFontWithin(const TFont& font, const QString& text, int room)
     QFont condensed = regular;
     for (int stretch = std::max(kNarrowest, 100 * room / std::max(1, width)); stretch >= kNarrowest; --stretch) {
         condensed.setStretch(stretch);
-        if (QFontMetrics(condensed).horizontalAdvance(text) <= room)
+        if ((drawn = QFontMetrics(condensed).horizontalAdvance(text)) <= room)
             break;
     }
     return condensed;

@@ -13,6 +13,7 @@ QFont ToQFont(const TFont& font);
 // stored face is present or has no narrow companion, the regular font.
 QFont ToNarrowQFont(const TFont& font);
 // The font that draws the text within the room, where one does: the regular font,
-// else the narrow one, else the regular font condensed by as little as fits.
-QFont ToQFontWithin(const TFont& font, const QString& text, int room);
+// else the narrow one, else the regular font condensed by as little as fits. Given
+// drawnWidth, sets it to the text's width in the font returned.
+QFont ToQFontWithin(const TFont& font, const QString& text, int room, int* drawnWidth = nullptr);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/FontConfiguration.h"
 
+#include "ui/core/LoadedSymbol.h"
+
 #include "ui/platform/ErrorCapture.h"
 #include "ui/platform/ProgramEnd.h"
 
@@ -23,10 +25,10 @@ bool FontconfigsOwnStartNeeded()
 
 bool NamesACacheFolder(FcConfig* config)
 {
-    FcStrList* folders = FcConfigGetCacheDirs(config);
-    const bool any = folders && FcStrListNext(folders);
+    FcStrList* folders = LOADED_FUNCTION(FcConfigGetCacheDirs)(config);
+    const bool any = folders && LOADED_FUNCTION(FcStrListNext)(folders);
     if (folders)
-        FcStrListDone(folders);
+        LOADED_FUNCTION(FcStrListDone)(folders);
     return any;
 }
 
@@ -34,9 +36,9 @@ bool NamesACacheFolder(FcConfig* config)
 
 void LoadFontConfiguration()
 {
-    if (FontconfigsOwnStartNeeded())
+    if (FontconfigsOwnStartNeeded() || !LOADED_FUNCTION(FcConfigCreate))
         return;
-    FcConfig* config = FcConfigCreate();
+    FcConfig* config = LOADED_FUNCTION(FcConfigCreate)();
     if (!config)
         return;
     // What fontconfig says while loading is held until it is clear that this load is the
@@ -45,16 +47,16 @@ void LoadFontConfiguration()
     // Passing no file name reads the system's fonts.conf. Should even that fail to load
     // or name no cache folder (a broken installation), fontconfig's own start falls back
     // or completes it, reading it a second time.
-    const bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) && NamesACacheFolder(config);
+    const bool loaded = LOADED_FUNCTION(FcConfigParseAndLoad)(config, nullptr, FcTrue) && NamesACacheFolder(config);
     const QByteArray said = capture.End();
     if (!loaded) {
-        FcConfigDestroy(config);
+        LOADED_FUNCTION(FcConfigDestroy)(config);
         return;
     }
     PassOn(said);
     // The fonts come from the caches the configuration names. Making it current takes a
     // reference of its own.
-    if (FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);
-    FcConfigDestroy(config);
+    if (LOADED_FUNCTION(FcConfigBuildFonts)(config))
+        LOADED_FUNCTION(FcConfigSetCurrent)(config);
+    LOADED_FUNCTION(FcConfigDestroy)(config);
 }

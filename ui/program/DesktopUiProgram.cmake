@@ -53,10 +53,11 @@ endfunction()
 # build at the layout's line and column where a start would fail, and its binding to the
 # window class, with what the reader read compiled in, is written as <file name of
 # LAYOUT less .json>Layout.h for the window's sources to include (doc/layout-format.md);
-# the program reads no layout file. The window class goes into the static library
-# NAME_window with the window icon and the LANGUAGE the library's own texts follow (Qt's in the text
-# boxes' menus, the screen reader's words for fills): a primary language tag such as
-# de; English (en) unless given. The program NAME links it
+# the program's start reads no layout. The window class goes into the static library
+# NAME_window with the layout, as the resource ":/NAME/<file name of LAYOUT>" (for
+# whoever reads the file itself, as the tests do), the window icon and the LANGUAGE the
+# library's own texts follow (Qt's in the text boxes' menus, the screen reader's words
+# for fills): a primary language tag such as de; English (en) unless given. The program NAME links it
 # and gets its id as DESKTOP_ENTRY, for RunProgram: the windows' class on X11, their
 # application id on Wayland, the icon. With a TITLE (which needs a SUMMARY and a
 # DESCRIPTION), the menu entry <id>.desktop and the metainfo <id>.metainfo.xml are
@@ -80,6 +81,12 @@ function(desktopui_add_program name)
     add_library(${name}_window STATIC ${ARG_WINDOW})
     target_link_libraries(${name}_window PUBLIC DesktopUi::ui)
     _desktopui_bind_layout(${name})
+    # ":/NAME/<file name>" wherever the file lies (in a subfolder, by a whole path), so
+    # that neither the folder nor the build machine's path goes into the program.
+    get_filename_component(layout_name ${ARG_LAYOUT} NAME)
+    set_source_files_properties(${ARG_LAYOUT} PROPERTIES QT_RESOURCE_ALIAS ${layout_name})
+    qt_add_resources(${name}_window ${name}_layout PREFIX /${name} FILES ${ARG_LAYOUT}
+        OPTIONS ${DESKTOPUI_RCC_OPTIONS})
     if(NOT DEFINED ARG_LANGUAGE)
         set(ARG_LANGUAGE en)
     endif()
