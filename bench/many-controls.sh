@@ -1,29 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# A program of COUNT controls (check boxes, buttons, labels and figures in turn, in a
-# grid), written into FOLDER and built there against the library installed at PREFIX,
-# as a program outside this tree is: ./bench/many-controls.sh PREFIX FOLDER COUNT
-# Its window class has a field for each control and one handler for every click and
-# press; the program is FOLDER/build/many. Count its start with callgrind and
-# /usr/bin/time -v as bench_probe counts the programs'.
+# A program of COUNT controls, the window of bench_control_cost (check boxes, buttons,
+# labels and figures in turn, in a grid) with its layout compiled in as a program's
+# build compiles it, written into FOLDER and built there against the library installed
+# at PREFIX, as a program outside this tree is: ./bench/many-controls.sh PREFIX FOLDER
+# COUNT. Its window class has a field for each control; the program is
+# FOLDER/build/many. Count its start with callgrind and /usr/bin/time -v as
+# bench_control_cost counts its windows'.
 set -euo pipefail
 prefix=$1 folder=$2 count=$3
 mkdir -p "$folder"
 kinds=(TCheckBox TButton TLabel TShape)
+captions=(B K L)
+# The grid of bench_control_cost's windows (bench/controls/Grid.h): 125 to a row, each
+# control 9 by 11 pixels, 10 apart across and 12 down.
 {
-    echo '{"name": "Form1", "Left": 0, "Top": 0, "Width": 1600, "Height": 1200, "Caption": "Viele",'
-    echo ' "PixelsPerInch": 96, "TextHeight": 13, "controls": ['
-    for ((i = 1; i <= count; i++)); do
-        kind=${kinds[$(((i - 1) % 4))]}
-        x=$(((i - 1) % 40 * 40)) y=$(((i - 1) / 40 % 100 * 12))
-        case $kind in
-        TCheckBox) extra="\"Caption\": \"$i\", \"TabOrder\": $i, \"OnClick\": \"Clicked\"" ;;
-        TButton) extra="\"Caption\": \"&$i\", \"TabOrder\": $i, \"OnClick\": \"Clicked\"" ;;
-        TLabel) extra="\"Caption\": \"$i\"" ;;
-        TShape) extra="\"Shape\": \"stCircle\", \"Brush\": {\"Color\": \"clRed\"}, \"OnMouseDown\": \"Pressed\"" ;;
-        esac
-        [ "$i" -lt "$count" ] && comma=, || comma=
-        echo "  {\"name\": \"${kind#T}$i\", \"kind\": \"$kind\", \"Left\": $x, \"Top\": $y, \"Width\": 38, \"Height\": 11, $extra}$comma"
+    echo '{"name": "Form1", "Left": 0, "Top": 0, "Width": 1260, "Height": 1000, "Caption": "Steuerelemente",'
+    echo ' "controls": ['
+    for ((i = 0; i < count; i++)); do
+        kind=${kinds[$((i % 4))]}
+        x=$((4 + i % 125 * 10)) y=$((4 + i / 125 * 12))
+        caption=
+        [ "$kind" != TShape ] && caption=", \"Caption\": \"${captions[$((i % 4))]}\""
+        [ $((i + 1)) -lt "$count" ] && comma=, || comma=
+        echo "  {\"name\": \"Control$((i + 1))\", \"kind\": \"$kind\", \"Left\": $x, \"Top\": $y, \"Width\": 9, \"Height\": 11$caption}$comma"
     done
     echo ']}'
 } >"$folder/Form1.json"
@@ -34,12 +34,9 @@ kinds=(TCheckBox TButton TLabel TShape)
     echo 'class TForm1 : public TForm {'
     echo 'public:'
     echo '    explicit TForm1(TComponent* owner);'
-    for ((i = 1; i <= count; i++)); do
-        kind=${kinds[$(((i - 1) % 4))]}
-        echo "    $kind* ${kind#T}$i {};"
+    for ((i = 0; i < count; i++)); do
+        echo "    ${kinds[$((i % 4))]}* Control$((i + 1)) {};"
     done
-    echo '    void Clicked(TObject*) { }'
-    echo '    void Pressed(TObject*, TMouseButton, TShiftState, int, int) { }'
     echo '};'
 } >"$folder/Form1.h"
 cat >"$folder/Form1.cpp" <<'EOF'
