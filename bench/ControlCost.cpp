@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The cost of each control of a window, on the class library beside plain Qt: windows
-// of 10 to 10,000 controls (bench/controls/Grid.h), the library's read from a stored
-// layout written here, plain Qt's built from the same numbers compiled in. Under
+// of 10 to 10,000 controls (bench/controls/Grid.h), plain Qt's built from the numbers
+// compiled in, the library's from the same numbers as a stored layout, which a program's
+// build compiles in (COMPILED/<count>/build/many, bench/many-controls.sh) and which the
+// preview and a window loading its layout by path read at run time. Under
 // callgrind, from exec until the window stands painted and idles, on a private Xvfb;
 // the instructions a control costs are the slope between two sizes. Peak memory is read
 // off a run without callgrind.
 //
-//     bench_control_cost BUILD
+//     bench_control_cost BUILD [COMPILED]
 #include "Launch.h"
 
 #include "controls/Grid.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -79,32 +82,16 @@ Window Measure(XServer& x, const QString& path, int count, const QString& layout
     return window;
 }
 
-}
+using Windows = std::map<int, Window>;
 
-int main(int argc, char** argv)
+void Print(const char* how, const std::vector<int>& sizes, Windows& library, Windows& plain)
 {
-    QCoreApplication application(argc, argv);
-    const QString build = argc > 1 ? argv[1] : "build";
-    XServer x;
-    QTemporaryDir dir;
-    const int sizes[] = { 10, 100, 1000, 10000 };
-    std::map<int, Window> library, plain;
-    for (int count : sizes) {
-        const QString layout = dir.filePath(QString("Form%1.json").arg(count));
-        QFile file(layout);
-        if (!file.open(QIODevice::WriteOnly) || file.write(Layout(count)) < 0)
-            throw std::runtime_error("cannot write " + layout.toStdString());
-        file.close();
-        library[count] = Measure(x, build + "/bench/controls_library_window", count, layout);
-        plain[count] = Measure(x, build + "/bench/controls_plain_window", count, layout);
-    }
-
-    std::printf("\nshowing a window of many controls: instructions from exec until it stands painted and idles, "
-                "under callgrind; plain = the same widgets on Qt alone from compiled-in numbers; a control's cost "
-                "is the slope from the size before\n\n");
+    std::printf("\nshowing a window of many controls, %s: instructions from exec until it stands painted and "
+                "idles, under callgrind; plain = the same widgets on Qt alone from compiled-in numbers; a control's "
+                "cost is the slope from the size before\n\n", how);
     std::printf("| controls | instr. per control | plain | ratio | window M instr. | plain | ratio | peak MiB | plain "
                 "| ratio |\n|---|---|---|---|---|---|---|---|---|---|\n");
-    for (size_t i = 0; i < std::size(sizes); ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         const int count = sizes[i];
         const Window& lib = library[count];
         const Window& qt = plain[count];
@@ -121,5 +108,32 @@ int main(int argc, char** argv)
             lib.peakMiB / qt.peakMiB);
         std::fflush(stdout);
     }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QString build = argc > 1 ? argv[1] : "build";
+    XServer x;
+    QTemporaryDir dir;
+    const std::vector<int> sizes { 10, 100, 1000, 10000 };
+    const QString compiled = argc > 2 ? argv[2] : QString();
+    Windows compiledIn, readAtStart, plain;
+    for (int count : sizes) {
+        const QString layout = dir.filePath(QString("Form%1.json").arg(count));
+        QFile file(layout);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Layout(count)) < 0)
+            throw std::runtime_error("cannot write " + layout.toStdString());
+        file.close();
+        if (!compiled.isEmpty())
+            compiledIn[count] = Measure(x, QString("%1/%2/build/many").arg(compiled).arg(count), count, layout);
+        readAtStart[count] = Measure(x, build + "/bench/controls_library_window", count, layout);
+        plain[count] = Measure(x, build + "/bench/controls_plain_window", count, layout);
+    }
+    if (!compiled.isEmpty())
+        Print("its layout compiled in, as a program's build does", sizes, compiledIn, plain);
+    Print("its layout read at run time, as the preview and a window loading it by path do", sizes, readAtStart, plain);
     return 0;
 }
