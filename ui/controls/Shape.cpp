@@ -110,21 +110,27 @@ protected:
         const qreal corner = f.Corner / 2.0;
         qreal innerCorner = std::max(0.0, corner - pen);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(shape_.Pen.Color(), palette()));
-        painter.drawPath(Outline(fromScreen.mapRect(screenOuter), corner));
+        Fill(painter, fromScreen.mapRect(screenOuter), corner, ToQColor(shape_.Pen.Color(), palette()));
         if (screenInner.isValid() && hasFocus()) {
             // The focus ring lies on the fill, so that the outline and the figure's
             // bounds stay as they are; the fill's colour still shows inside it.
-            painter.setBrush(palette().color(QPalette::Highlight));
-            painter.drawPath(Outline(fromScreen.mapRect(screenInner), innerCorner));
+            Fill(painter, fromScreen.mapRect(screenInner), innerCorner, palette().color(QPalette::Highlight));
             const qreal focusRing = std::max(1.0, std::round(kFocusRing * devicePixelRatioF()));
             screenInner.adjust(focusRing, focusRing, -focusRing, -focusRing);
             innerCorner = std::max(0.0, innerCorner - kFocusRing);
         }
-        if (screenInner.isValid()) {
-            painter.setBrush(ToQColor(shape_.Brush.Color(), palette()));
-            painter.drawPath(Outline(fromScreen.mapRect(screenInner), innerCorner));
-        }
+        if (screenInner.isValid())
+            Fill(painter, fromScreen.mapRect(screenInner), innerCorner, ToQColor(shape_.Brush.Color(), palette()));
+    }
+
+    // A rectangle on whole screen pixels fills the same pixels as its path would, without
+    // the path's trip through the rasterizer.
+    void Fill(QPainter& painter, const QRectF& box, qreal cornerRadius, const QColor& colour) const
+    {
+        if (shape_.Shape() == stRectangle || shape_.Shape() == stSquare)
+            return painter.fillRect(box, colour);
+        painter.setBrush(colour);
+        painter.drawPath(Outline(box, cornerRadius));
     }
 
     static QRectF OnPixels(const QRectF& r)
