@@ -19,6 +19,13 @@
 
 namespace {
 
+// Half away from zero, as std::round, but inline: the one call of the C library's maths
+// here put it into every program's search for the symbols Qt binds at start.
+qreal Rounded(qreal value)
+{
+    return qRound(value);
+}
+
 TShapeType ShapeTypeOf(const LayoutValue& value)
 {
     return value.Enum<TShapeType>({ { "stRectangle", stRectangle }, { "stSquare", stSquare },
@@ -104,7 +111,7 @@ protected:
         // every edge of the outline is equally thick: the pen's width scaled and rounded.
         const QTransform toScreen = painter.deviceTransform();
         const QRectF screenOuter = OnPixels(toScreen.mapRect(outer));
-        const qreal ring = std::max(1.0, std::round(pen * devicePixelRatioF()));
+        const qreal ring = std::max(1.0, Rounded(pen * devicePixelRatioF()));
         QRectF screenInner = screenOuter.adjusted(ring, ring, -ring, -ring);
         const QTransform fromScreen = toScreen.inverted();
         const qreal corner = f.Corner / 2.0;
@@ -115,7 +122,7 @@ protected:
             // The focus ring lies on the fill, so that the outline and the figure's
             // bounds stay as they are; the fill's colour still shows inside it.
             Fill(painter, fromScreen.mapRect(screenInner), innerCorner, palette().color(QPalette::Highlight));
-            const qreal focusRing = std::max(1.0, std::round(kFocusRing * devicePixelRatioF()));
+            const qreal focusRing = std::max(1.0, Rounded(kFocusRing * devicePixelRatioF()));
             screenInner.adjust(focusRing, focusRing, -focusRing, -focusRing);
             innerCorner = std::max(0.0, innerCorner - kFocusRing);
         }
@@ -135,7 +142,7 @@ protected:
 
     static QRectF OnPixels(const QRectF& r)
     {
-        return QRectF(QPointF(std::round(r.left()), std::round(r.top())), QPointF(std::round(r.right()), std::round(r.bottom())));
+        return QRectF(QPointF(Rounded(r.left()), Rounded(r.top())), QPointF(Rounded(r.right()), Rounded(r.bottom())));
     }
 
     QPainterPath Outline(const QRectF& box, qreal cornerRadius) const
