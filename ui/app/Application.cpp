@@ -14,7 +14,6 @@
 #include "ui/platform/Translations.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -86,6 +85,17 @@ void TApplication::Initialize()
     InstallAccessibility();
 }
 
+namespace {
+
+// A folder of the embedded resources, listed straight from their tree: QDir would list
+// it through the file engines, iterators and sorting of a real folder.
+struct EmbeddedFolder : QResource {
+    using QResource::QResource;
+    using QResource::children;
+};
+
+}
+
 void TApplication::SetDesktopEntry(const QString& name)
 {
     // The desktop file name is the Wayland application id; on X11 the desktop matches
@@ -94,10 +104,10 @@ void TApplication::SetDesktopEntry(const QString& name)
     QGuiApplication::setApplicationName(name);
     // The icon comes drawn at the sizes a window carries, so no SVG is read at start,
     // and as bare pixels, so none is decoded either.
-    const QDir drawn(":/" + name + "/icon");
+    const EmbeddedFolder drawn(":/" + name + "/icon");
     QIcon icon;
-    for (const QString& file : drawn.entryList(QDir::Files)) {
-        const QResource pixels(drawn.filePath(file));
+    for (const QString& file : drawn.children()) {
+        const QResource pixels(drawn.fileName() + '/' + file);
         const int size = file.section('.', 0, 0).toInt();
         if (size > 0 && pixels.compressionAlgorithm() == QResource::NoCompression
             && pixels.size() == qint64(size) * size * 4)

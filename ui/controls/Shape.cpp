@@ -19,6 +19,13 @@
 
 namespace {
 
+// Half away from zero, as std::round, but inline: the one call of the C library's maths
+// here put it into every program's search for the symbols Qt binds at start.
+qreal Rounded(qreal value)
+{
+    return qRound(value);
+}
+
 TShapeType ShapeTypeOf(const LayoutValue& value)
 {
     return value.Enum<TShapeType>({ { "stRectangle", stRectangle }, { "stSquare", stSquare },
@@ -128,32 +135,38 @@ protected:
         // every edge of the outline is equally thick: the pen's width scaled and rounded.
         const QTransform toScreen = painter.deviceTransform();
         const QRectF screenOuter = OnPixels(toScreen.mapRect(outer));
-        const qreal ring = std::max(1.0, std::round(pen * devicePixelRatioF()));
+        const qreal ring = std::max(1.0, Rounded(pen * devicePixelRatioF()));
         QRectF screenInner = screenOuter.adjusted(ring, ring, -ring, -ring);
         const QTransform fromScreen = toScreen.inverted();
         const qreal corner = f.Corner / 2.0;
         qreal innerCorner = std::max(0.0, corner - pen);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(shape_.Pen.Color(), palette()));
-        painter.drawPath(Outline(fromScreen.mapRect(screenOuter), corner));
+        Fill(painter, fromScreen.mapRect(screenOuter), corner, ToQColor(shape_.Pen.Color(), palette()));
         if (screenInner.isValid() && hasFocus()) {
             // The focus ring lies on the fill, so that the outline and the figure's
             // bounds stay as they are; the fill's colour still shows inside it.
-            painter.setBrush(palette().color(QPalette::Highlight));
-            painter.drawPath(Outline(fromScreen.mapRect(screenInner), innerCorner));
-            const qreal focusRing = std::max(1.0, std::round(kFocusRing * devicePixelRatioF()));
+            Fill(painter, fromScreen.mapRect(screenInner), innerCorner, palette().color(QPalette::Highlight));
+            const qreal focusRing = std::max(1.0, Rounded(kFocusRing * devicePixelRatioF()));
             screenInner.adjust(focusRing, focusRing, -focusRing, -focusRing);
             innerCorner = std::max(0.0, innerCorner - kFocusRing);
         }
-        if (screenInner.isValid()) {
-            painter.setBrush(ToQColor(shape_.Brush.Color(), palette()));
-            painter.drawPath(Outline(fromScreen.mapRect(screenInner), innerCorner));
-        }
+        if (screenInner.isValid())
+            Fill(painter, fromScreen.mapRect(screenInner), innerCorner, ToQColor(shape_.Brush.Color(), palette()));
+    }
+
+    // A rectangle on whole screen pixels fills the same pixels as its path would, without
+    // the path's trip through the rasterizer.
+    void Fill(QPainter& painter, const QRectF& box, qreal cornerRadius, const QColor& colour) const
+    {
+        if (shape_.Shape() == stRectangle || shape_.Shape() == stSquare)
+            return painter.fillRect(box, colour);
+        painter.setBrush(colour);
+        painter.drawPath(Outline(box, cornerRadius));
     }
 
     static QRectF OnPixels(const QRectF& r)
     {
-        return QRectF(QPointF(std::round(r.left()), std::round(r.top())), QPointF(std::round(r.right()), std::round(r.bottom())));
+        return QRectF(QPointF(Rounded(r.left()), Rounded(r.top())), QPointF(Rounded(r.right()), Rounded(r.bottom())));
     }
 
     QPainterPath Outline(const QRectF& box, qreal cornerRadius) const

@@ -79,9 +79,12 @@ QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
     QString face;
     FcValue value;
     FcValueBinding binding;
+    // Most of the faces are fontconfig's weak defaults: only the strong ones are read.
     for (int i = 0; face.isEmpty() && LOADED_FUNCTION(FcPatternGetWithBinding)(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+        if (value.type != FcTypeString || binding != FcValueBindingStrong)
+            continue;
         const QString family = QString::fromUtf8(reinterpret_cast<const char*>(value.u.s));
-        if (value.type == FcTypeString && binding == FcValueBindingStrong && installed.contains(family, Qt::CaseInsensitive))
+        if (installed.contains(family, Qt::CaseInsensitive))
             face = family;
     }
     LOADED_FUNCTION(FcPatternDestroy)(pattern);

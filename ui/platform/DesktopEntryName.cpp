@@ -15,15 +15,17 @@ namespace {
 // The calls of the X client library Qt's platform loaded.
 struct Xcb {
     template <class Function>
-    static Function* Of(const char* name)
+    Function* Of(const char* name) const
     {
-        return LoadedFunction<Function>("libxcb.so.1", name);
+        return library.Find<Function>(name);
     }
     bool Complete() const
     {
         return internAtom && internAtomReply && getProperty && getPropertyReply && changeProperty && flush;
     }
 
+    // Opened once for all the calls; declared first, so that it is open for their look-ups.
+    const LoadedLibrary library { "libxcb.so.1" };
     decltype(xcb_intern_atom)* internAtom { Of<decltype(xcb_intern_atom)>("xcb_intern_atom") };
     decltype(xcb_intern_atom_reply)* internAtomReply { Of<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply") };
     decltype(xcb_get_property)* getProperty { Of<decltype(xcb_get_property)>("xcb_get_property") };

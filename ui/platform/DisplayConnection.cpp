@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QWindow>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
@@ -16,6 +15,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -60,12 +60,26 @@ int ConnectError(const sockaddr_un& address, socklen_t size)
 }
 
 // The path of a local X display's socket ("/tmp/.X11-unix/X1"), or empty for another display.
+bool AllDigits(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 QByteArray XSocketPath(const QByteArray& display)
 {
-    // Local displays only: ":1", ":1.0", "unix:1".
-    static const QRegularExpression local(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)");
-    const QRegularExpressionMatch match = local.match(QString::fromLatin1(display));
-    return match.hasMatch() ? "/tmp/.X11-unix/X" + match.captured(1).toLatin1() : QByteArray();
+    // Local displays only: ":1", ":1.0", "unix:1". Read by hand: a regular expression
+    // here was compiled at every start, for one short name.
+    QByteArrayView rest(display);
+    if (rest.startsWith("unix"))
+        rest = rest.sliced(4);
+    if (!rest.startsWith(':'))
+        return {};
+    rest = rest.sliced(1);
+    const qsizetype dot = rest.indexOf('.');
+    const QByteArrayView number = dot < 0 ? rest : rest.first(dot);
+    if (!AllDigits(number) || (dot >= 0 && !AllDigits(rest.sliced(dot + 1))))
+        return {};
+    return "/tmp/.X11-unix/X" + number.toByteArray();
 }
 
 // The address at this path, in the file system or, where abstract, in the abstract

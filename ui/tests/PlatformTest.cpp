@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ui/platform/DisplayConnection.h"
 #include "ui/platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,28 @@ TEST(Platform, AnXServerFirstThenWaylandAndTheUsersChoiceAlways)
         EXPECT_EQ(c.desktop.Describe(), c.described);
     }
     EXPECT_FALSE(DisplayEnvironment {}.Any());
+}
+
+// The socket watched for a lost X server: local displays only, any other name none.
+TEST(Platform, TheXSocketOfALocalDisplay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { ":0", "/tmp/.X11-unix/X0" },
+        { ":12.0", "/tmp/.X11-unix/X12" },
+        { "unix:3", "/tmp/.X11-unix/X3" },
+        { "unix:3.1", "/tmp/.X11-unix/X3" },
+        { "", "" },
+        { ":", "" },
+        { ":1.", "" },
+        { ":.0", "" },
+        { ":1x", "" },
+        { "localhost:1", "" },
+        { "unix1", "" },
+    };
+    for (const auto& [display, path] : cases) {
+        SCOPED_TRACE(display);
+        EXPECT_EQ(DisplayConnection::XSocketPathOf(display), QByteArray(path));
+    }
 }
 
 }
