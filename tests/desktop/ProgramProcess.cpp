@@ -62,7 +62,7 @@ QString ProgramProcess::Ending() const
         ending = QString("exited with status %1").arg(process_.exitCode());
     const QStringList lines = ErrorOutput().split('\n', Qt::SkipEmptyParts);
     if (!lines.isEmpty())
-        ending += "; its error output ends:\n" + lines.mid(qMax(0, lines.size() - kQuotedLines)).join('\n');
+        ending += "; its error output ends:\n" + lines.mid(qMax<qsizetype>(0, lines.size() - kQuotedLines)).join('\n');
     return ending;
 }
 
