@@ -44,7 +44,7 @@ public:
     virtual void KeyOnUsKeyboard(quint32 keysym, const std::vector<quint32>& modifiers = {}) = 0;
 
     // Closes the window as a user does; the exit status of the program, -1 when it has
-    // not ended within five seconds, -2 when it crashed.
+    // not ended within kPatienceMs, -2 when it crashed.
     virtual int Close() = 0;
 };
 

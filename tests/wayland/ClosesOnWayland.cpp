@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "WaylandSuite.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 // Qt 6.4's Wayland client can hang in its teardown, under every compositor: each close
 // must end the program, with status 0. The programs run as on most desktops, without a
 // screen reader, and are closed as soon as they show; so left to Qt, about one close in
@@ -16,9 +19,33 @@ TEST(ClosesOnWayland, EveryCloseEndsTheProgramWithStatusZero)
             auto program = StartNative(name, ScreenReader::Off);
             const int status = program->Close();
             EXPECT_EQ(status, 0) << name << ", close " << round << " of " << kRounds << ": "
-                                 << (status == -1 ? "did not end within 5 s" : program->Ending().toStdString());
+                                 << (status == -1 ? "did not end within " + std::to_string(kPatienceMs / 1000) + " s"
+                                                 : program->Ending().toStdString());
         }
     }
+}
+
+// A program that crashes is told with its signal and the last words it wrote, inside the
+// failure of the test that ran it: one failure in a long run must say what happened.
+TEST(ClosesOnWayland, ACrashIsToldWithItsSignalAndItsErrorOutput)
+{
+    QTemporaryDir folder;
+    const QString crashing = folder.filePath("crashing");
+    QFile script(crashing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly)
+        && script.write("#!/bin/sh\necho 'a warning first' >&2\n"
+                        "echo \"crashing: wayland-client.c:230: wl_proxy_unref: Assertion failed.\" >&2\n"
+                        "kill -ABRT $$\n")
+            > 0);
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    ProgramProcess process;
+    process.Start(crashing, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(process.ExitStatus(), -2);
+    EXPECT_EQ(process.Ending(),
+        "crashed (signal 6, Aborted); its error output ends:\n"
+        "a warning first\n"
+        "crashing: wayland-client.c:230: wl_proxy_unref: Assertion failed.");
 }
 
 // A window that cannot be built stops the program on Wayland too, with its one line
