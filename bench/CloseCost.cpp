@@ -3,7 +3,8 @@
 // are freed, a window of the class library's beside one written against Qt alone with
 // the same widgets (check boxes, buttons, labels, figures in turn), on Qt's offscreen
 // platform. Each close runs in a process of its own, as a program's last act, so that
-// neither finds the heap as the other left it; the median of five.
+// neither finds the heap as the other left it; the two take turns, so that a burst of
+// load on a busy machine falls on both alike; the median of nine.
 //
 //     bench_close_cost [CONTROLS...]
 
@@ -110,11 +111,10 @@ double CloseInAProcess(const char* self, const char* kind, int controls)
     return ms;
 }
 
-double Median(const char* self, const char* kind, int controls)
+constexpr int kRounds = 9;
+
+double Median(std::vector<double> times)
 {
-    std::vector<double> times;
-    for (int round = 0; round < 5; ++round)
-        times.push_back(CloseInAProcess(self, kind, controls));
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -137,11 +137,16 @@ int main(int argc, char** argv)
     if (counts.empty())
         counts = { 10000, 100000 };
     std::printf("\nclosing a window: from the close until it is freed, plain = the same widgets on Qt alone; "
-                "medians of 5\n\n");
+                "medians of %d, the two in turn\n\n", kRounds);
     std::printf("| controls | close ms | plain ms | ratio |\n|---|---|---|---|\n");
     for (int controls : counts) {
-        const double library = Median(argv[0], "--library", controls);
-        const double plain = Median(argv[0], "--plain", controls);
+        std::vector<double> libraryTimes, plainTimes;
+        for (int round = 0; round < kRounds; ++round) {
+            libraryTimes.push_back(CloseInAProcess(argv[0], "--library", controls));
+            plainTimes.push_back(CloseInAProcess(argv[0], "--plain", controls));
+        }
+        const double library = Median(libraryTimes);
+        const double plain = Median(plainTimes);
         std::printf("| %d | %.1f | %.1f | %.2f |\n", controls, library, plain, library / plain);
         std::fflush(stdout);
     }

@@ -38,7 +38,7 @@ QPushButton& ButtonOf(const TButton& button)
 }
 
 TButton::TButton(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new PushButton(Private::Home(owner))))
+    : TControl(owner, new ControlWidget<PushButton>(Private::Home(owner)))
 {
     SetBounds(0, 0, 75, 25);
     QObject::connect(&ButtonOf(*this), &QPushButton::clicked, [this] { OnClick(this); });

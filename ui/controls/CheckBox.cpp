@@ -18,7 +18,7 @@ QCheckBox& BoxOf(const TCheckBox& box)
 }
 
 TCheckBox::TCheckBox(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new QCheckBox(Private::Home(owner))))
+    : TControl(owner, new ControlWidget<QCheckBox>(Private::Home(owner)))
 {
     SetBounds(0, 0, 97, 17);
     QObject::connect(&BoxOf(*this), &QCheckBox::toggled, [this] { OnClick(this); });

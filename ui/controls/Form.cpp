@@ -30,10 +30,11 @@
 
 // The top-level widget: gives the outer frame the stored size once the desktop tells
 // its decorations, and presses buttons by their accelerator letters.
-class TForm::Window : public QWidget {
+class TForm::Window : public QWidget, public TControl::Private {
 public:
     explicit Window(TForm& form)
-        : form_(form)
+        : TControl::Private(this)
+        , form_(form)
     {
         setAutoFillBackground(true);
     }
@@ -155,7 +156,7 @@ struct TForm::Private {
 };
 
 TForm::TForm(TComponent* owner)
-    : TWinControl(owner, std::make_unique<TControl::Private>(new Window(*this)))
+    : TWinControl(owner, new Window(*this))
     , window_(static_cast<Window*>(WidgetOf(*this)))
     , d(std::make_unique<Private>())
 {

@@ -28,7 +28,7 @@ TAlignment AlignmentOf(const LayoutValue& value)
 }
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new QLabel(Private::Home(owner))))
+    : TControl(owner, new ControlWidget<QLabel>(Private::Home(owner)))
 {
     // A caption is shown as it is, never read as markup.
     LabelOf(*this).setTextFormat(Qt::PlainText);

@@ -164,7 +164,7 @@ QString TStrings::Text() const
 }
 
 TMemo::TMemo(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new MemoEdit(Private::Home(owner))))
+    : TControl(owner, new ControlWidget<MemoEdit>(Private::Home(owner)))
     , Lines(*this)
 {
     auto* edit = static_cast<QPlainTextEdit*>(WidgetOf(*this));

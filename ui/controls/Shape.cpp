@@ -112,10 +112,11 @@ void TPen::SetWidth(int width)
 }
 
 // The widget a figure stands on: paints the figure and reports presses.
-class TShape::Canvas : public QWidget {
+class TShape::Canvas : public QWidget, public TControl::Private {
 public:
     Canvas(TShape& shape, QWidget* parent)
         : QWidget(parent)
+        , TControl::Private(this)
         , shape_(shape)
     {
     }
@@ -273,7 +274,7 @@ private:
 };
 
 TShape::TShape(TComponent* owner)
-    : TControl(owner, std::make_unique<Private>(new Canvas(*this, Private::Home(owner))))
+    : TControl(owner, new Canvas(*this, Private::Home(owner)))
     , Brush([this] {
         WidgetOf(*this)->update();
         QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);

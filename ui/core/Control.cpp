@@ -8,18 +8,9 @@
 #include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
 
-#include <QHash>
 #include <QWidget>
 
 namespace {
-
-// The control each widget stands for. A table rather than a property on each widget,
-// which would cost every widget a store of its own to make and to free.
-QHash<const QWidget*, TControl*>& ControlsByWidget()
-{
-    static QHash<const QWidget*, TControl*> controls;
-    return controls;
-}
 
 constexpr int kFar = 32767;
 int Coordinate(const LayoutValue& value)
@@ -33,30 +24,33 @@ int Extent(const LayoutValue& value)
 
 }
 
-TControl::TControl(TComponent* owner, std::unique_ptr<Private> inside)
+TControl::TControl(TComponent* owner, Private* inside)
     : TComponent(owner)
-    , d(std::move(inside))
+    , d(inside)
 {
+    d->control = this;
     // Hidden until it has a parent, even on a window already shown.
     if (d->widget->parentWidget())
         d->widget->hide();
-    ControlsByWidget().insert(d->widget, this);
 }
 
 QWidget* TControl::Private::Home(TComponent* owner)
 {
     auto* control = dynamic_cast<TWinControl*>(owner);
-    return control ? control->d->widget.data() : nullptr;
+    return control ? WidgetOf(*control) : nullptr;
 }
 
 QWidget* WidgetOf(const TControl& control)
 {
-    return TControl::Private::Of(control).widget;
+    const auto* inside = TControl::Private::Of(control);
+    return inside ? inside->widget : nullptr;
 }
 
 TControl* ControlOf(const QWidget* widget)
 {
-    return ControlsByWidget().value(widget);
+    // Not while the widget is being freed: its control may be gone already.
+    const auto* inside = dynamic_cast<const TControl::Private*>(widget);
+    return inside ? inside->control : nullptr;
 }
 
 TControl::~TControl()
@@ -64,12 +58,9 @@ TControl::~TControl()
     // The widget goes first, and Qt frees the widgets standing on it at once; taken
     // off it one by one, each would cost Qt a search of all the others. The owned
     // controls then go, their widgets gone or, standing elsewhere, going with them.
-    delete d->widget;
+    if (d)
+        delete d->widget;
     DestroyComponents();
-    // Unless a widget made since at the same place has taken the entry over.
-    const auto entry = ControlsByWidget().constFind(d->tableKey);
-    if (entry != ControlsByWidget().cend() && *entry == this)
-        ControlsByWidget().erase(entry);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -122,7 +113,7 @@ void TControl::SetParent(TWinControl* parent)
         return;
     parent_ = parent;
     // Made on its owner's widget, it often stands there already.
-    QWidget* const home = parent_ ? parent_->d->widget : nullptr;
+    QWidget* const home = parent_ ? WidgetOf(*parent_) : nullptr;
     if (d->widget->parentWidget() != home)
         d->widget->setParent(home);
     BoundsChanged();

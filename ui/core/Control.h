@@ -4,7 +4,6 @@
 #include "ui/core/Component.h"
 #include "ui/core/Font.h"
 
-#include <memory>
 #include <optional>
 
 struct StoredProperty;
@@ -43,13 +42,14 @@ public:
     std::optional<int> TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
-    // The inside, the Qt widget the control stands on: for the library's own parts
-    // (ui/core/Control_p.h), not for programs.
+    // The inside, a part of the Qt widget the control stands on: for the library's own
+    // parts (ui/core/Control_p.h), not for programs.
     struct Private;
 
 protected:
-    // Each kind makes the widget it stands on: std::make_unique<Private>(new QLabel).
-    TControl(TComponent* owner, std::unique_ptr<Private> d);
+    // Each kind makes the widget it stands on, which the control then owns:
+    // new ControlWidget<QLabel>(Private::Home(owner)).
+    TControl(TComponent* owner, Private* d);
     const PropertyTable& StoredProperties() const override;
     // TabOrder, for the tables of the controls that take the focus.
     static StoredProperty StoredTabOrder();
@@ -59,7 +59,8 @@ protected:
     void Loaded() override;
 
 private:
-    std::unique_ptr<Private> d;
+    // Null once the widget has gone, freed by Qt with its parent's.
+    Private* d;
     TWinControl* parent_ { nullptr };
     int left_ { 0 };
     int top_ { 0 };

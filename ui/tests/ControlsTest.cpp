@@ -59,6 +59,12 @@ TEST(Form, FreesTheControlsItOwnsWhereverTheyStand)
     const QPointer<QWidget> standingElsewhere = WidgetOf(*elsewhere);
     gui::Show(*form);
     gui::Show(other);
+    // One freed alone takes its widget with it and leaves the others as they were.
+    const QPointer<QWidget> freedAlone = WidgetOf(*own[10]);
+    delete own[10];
+    own.erase(own.begin() + 10);
+    EXPECT_TRUE(freedAlone.isNull());
+    EXPECT_EQ(alive, 50);
     for (TControl* control : own)
         ASSERT_EQ(ControlOf(WidgetOf(*control)), control);
     EXPECT_EQ(ControlOf(standingElsewhere), elsewhere);
@@ -68,6 +74,27 @@ TEST(Form, FreesTheControlsItOwnsWhereverTheyStand)
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(standingElsewhere.isNull());
     EXPECT_EQ(ControlOf(WidgetOf(other)), &other);
+}
+
+// Standing on another window, a control loses its widget with that window and stays
+// its owner's to free.
+TEST(Form, AControlOutlivesTheWindowItStoodOn)
+{
+    int alive = 0;
+    TForm owner(nullptr);
+    auto* other = new TForm(nullptr);
+    auto* guest = new TCountedShape(&owner, alive);
+    guest->SetParent(other);
+    const QPointer<QWidget> widget = WidgetOf(*guest);
+    gui::Show(*other);
+
+    delete other;
+    EXPECT_TRUE(widget.isNull());
+    EXPECT_EQ(WidgetOf(*guest), nullptr);
+    EXPECT_EQ(alive, 1);
+    delete guest;
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
 TEST_F(Controls, ReturnEnterAndSpacePressTheFocusedButton)
