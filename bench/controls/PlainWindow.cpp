@@ -2,30 +2,15 @@
 // A window of many controls written against Qt alone, from compiled-in numbers: the
 // same widgets in the same places as the library's window, with the programs' style.
 #include "Grid.h"
+#include "floor/SmallTicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 
 namespace {
-
-// Fusion with tick squares of 13 pixels, the programs' look.
-class SmallTicks : public QProxyStyle {
-public:
-    SmallTicks()
-        : QProxyStyle(QStyleFactory::create("Fusion"))
-    {
-    }
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        const int fusion = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ? fusion * 13 / 14 : fusion;
-    }
-};
 
 // A white rectangle outlined in black.
 class Figure : public QWidget {

@@ -4,6 +4,7 @@
 // What the four floor programs share: plain Qt 6, no class library in between, set up
 // with the same style, fonts, icon and translations as the programs, so a comparison
 // shows the library's cost.
+#include "SmallTicks.h"
 #include "StoredLayout.h"
 
 #include <QApplication>
@@ -12,27 +13,11 @@
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QResource>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
 #include <functional>
-
-// Fusion with tick squares of 13 pixels, the programs' look.
-class SmallTicks : public QProxyStyle {
-public:
-    SmallTicks()
-        : QProxyStyle(QStyleFactory::create("Fusion"))
-    {
-    }
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        const int fusion = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ? fusion * 13 / 14 : fusion;
-    }
-};
 
 // The program's name gives the desktop entry and the window icon. The icon is embedded
 // the cheapest way: drawn from the program's SVG at build time at the sizes a window
