@@ -71,23 +71,23 @@ QFont InFace(const TFont& stored, const QString& face)
 // draws in its place. Empty where only fontconfig's weak defaults would stand in.
 QString FaceFontconfigBinds(const QString& stored, const QStringList& installed)
 {
-    FcPattern* pattern = LOADED_FUNCTION(FcPatternCreate) ? LOADED_FUNCTION(FcPatternCreate)() : nullptr;
+    FcPattern* pattern = LOADED_SYMBOL(FcPatternCreate) ? LOADED_SYMBOL(FcPatternCreate)() : nullptr;
     if (!pattern)
         return {};
-    LOADED_FUNCTION(FcPatternAddString)(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
-    LOADED_FUNCTION(FcConfigSubstitute)(nullptr, pattern, FcMatchPattern);
+    LOADED_SYMBOL(FcPatternAddString)(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(stored.toUtf8().constData()));
+    LOADED_SYMBOL(FcConfigSubstitute)(nullptr, pattern, FcMatchPattern);
     QString face;
     FcValue value;
     FcValueBinding binding;
     // Most of the faces are fontconfig's weak defaults: only the strong ones are read.
-    for (int i = 0; face.isEmpty() && LOADED_FUNCTION(FcPatternGetWithBinding)(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+    for (int i = 0; face.isEmpty() && LOADED_SYMBOL(FcPatternGetWithBinding)(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
         if (value.type != FcTypeString || binding != FcValueBindingStrong)
             continue;
         const QString family = QString::fromUtf8(reinterpret_cast<const char*>(value.u.s));
         if (installed.contains(family, Qt::CaseInsensitive))
             face = family;
     }
-    LOADED_FUNCTION(FcPatternDestroy)(pattern);
+    LOADED_SYMBOL(FcPatternDestroy)(pattern);
     return face;
 }
 

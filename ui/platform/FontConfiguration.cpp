@@ -25,10 +25,10 @@ bool FontconfigsOwnStartNeeded()
 
 bool NamesACacheFolder(FcConfig* config)
 {
-    FcStrList* folders = LOADED_FUNCTION(FcConfigGetCacheDirs)(config);
-    const bool any = folders && LOADED_FUNCTION(FcStrListNext)(folders);
+    FcStrList* folders = LOADED_SYMBOL(FcConfigGetCacheDirs)(config);
+    const bool any = folders && LOADED_SYMBOL(FcStrListNext)(folders);
     if (folders)
-        LOADED_FUNCTION(FcStrListDone)(folders);
+        LOADED_SYMBOL(FcStrListDone)(folders);
     return any;
 }
 
@@ -36,9 +36,9 @@ bool NamesACacheFolder(FcConfig* config)
 
 void LoadFontConfiguration()
 {
-    if (FontconfigsOwnStartNeeded() || !LOADED_FUNCTION(FcConfigCreate))
+    if (FontconfigsOwnStartNeeded() || !LOADED_SYMBOL(FcConfigCreate))
         return;
-    FcConfig* config = LOADED_FUNCTION(FcConfigCreate)();
+    FcConfig* config = LOADED_SYMBOL(FcConfigCreate)();
     if (!config)
         return;
     // What fontconfig says while loading is held until it is clear that this load is the
@@ -47,16 +47,16 @@ void LoadFontConfiguration()
     // Passing no file name reads the system's fonts.conf. Should even that fail to load
     // or name no cache folder (a broken installation), fontconfig's own start falls back
     // or completes it, reading it a second time.
-    const bool loaded = LOADED_FUNCTION(FcConfigParseAndLoad)(config, nullptr, FcTrue) && NamesACacheFolder(config);
+    const bool loaded = LOADED_SYMBOL(FcConfigParseAndLoad)(config, nullptr, FcTrue) && NamesACacheFolder(config);
     const QByteArray said = capture.End();
     if (!loaded) {
-        LOADED_FUNCTION(FcConfigDestroy)(config);
+        LOADED_SYMBOL(FcConfigDestroy)(config);
         return;
     }
     PassOn(said);
     // The fonts come from the caches the configuration names. Making it current takes a
     // reference of its own.
-    if (LOADED_FUNCTION(FcConfigBuildFonts)(config))
-        LOADED_FUNCTION(FcConfigSetCurrent)(config);
-    LOADED_FUNCTION(FcConfigDestroy)(config);
+    if (LOADED_SYMBOL(FcConfigBuildFonts)(config))
+        LOADED_SYMBOL(FcConfigSetCurrent)(config);
+    LOADED_SYMBOL(FcConfigDestroy)(config);
 }
