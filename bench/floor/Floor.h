@@ -5,7 +5,7 @@
 // with the same style, fonts, icon and translations as the programs, so a comparison
 // shows the library's cost.
 #include "SmallTicks.h"
-#include "StoredLayout.h"
+#include "Form1Numbers.h"
 
 #include <QApplication>
 #include <QFont>
@@ -47,20 +47,13 @@ inline QFont SansSerif(int pixels)
     return font;
 }
 
-// The program's stored layout as it embeds it, read with Qt's JSON, as a plain program
-// reads a file.
-inline StoredLayout EmbeddedLayout(const char* program)
-{
-    return StoredLayout(program, QString(":/%1/Form1.json").arg(program));
-}
-
 // The window, its outer frame standing where its layout says, as the programs' do.
-inline void Place(QWidget& window, const StoredLayout& layout)
+inline void Place(QWidget& window)
 {
-    window.setWindowTitle(layout.Caption());
+    window.setWindowTitle(kStoredWindow.Caption());
     window.setFont(SansSerif(10));
-    window.move(layout.Corner());
-    window.resize(layout.Frame());
+    window.move(kStoredWindow.Corner());
+    window.resize(kStoredWindow.Frame());
 }
 
 // A rectangle outlined in black and filled with a colour; reports presses.

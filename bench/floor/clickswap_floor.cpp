@@ -7,12 +7,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("clickswap");
-    const StoredLayout layout = EmbeddedLayout("clickswap");
     QWidget window;
-    Place(window, layout);
-    auto* create = new QPushButton(layout["Button1"].caption, &window);
-    create->setGeometry(layout["Button1"].bounds);
-    (new QPushButton(layout["Button2"].caption, &window))->setGeometry(layout["Button2"].bounds);
+    Place(window);
+    auto* create = new QPushButton(Stored("Button1").Caption(), &window);
+    create->setGeometry(Stored("Button1").Bounds());
+    (new QPushButton(Stored("Button2").Caption(), &window))->setGeometry(Stored("Button2").Bounds());
     QObject::connect(create, &QPushButton::clicked, &window, [&window, create] {
         auto* figure = new Figure(&window, QRect(0, 0, 65, 65), Qt::white);
         figure->pressed = [](Figure& f) {

@@ -7,11 +7,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("shapecycle");
-    const StoredLayout layout = EmbeddedLayout("shapecycle");
     QWidget window;
-    Place(window, layout);
-    new Figure(&window, layout["Shape1"].bounds, Qt::white);
-    (new QPushButton(layout["Button1"].caption, &window))->setGeometry(layout["Button1"].bounds);
+    Place(window);
+    new Figure(&window, Stored("Shape1").Bounds(), Qt::white);
+    (new QPushButton(Stored("Button1").Caption(), &window))->setGeometry(Stored("Button1").Bounds());
     window.show();
     return application.exec();
 }

@@ -8,24 +8,24 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("stickgame");
-    const StoredLayout layout = EmbeddedLayout("stickgame");
     QWidget window;
-    Place(window, layout);
-    for (int i = 1; i <= 14; ++i) {
-        auto* stick = new Figure(&window, layout[QString("Shape%1").arg(i)].bounds, Qt::white);
-        stick->pressed = [](Figure& f) {
+    Place(window);
+    for (const StoredControl& stick : kStoredControls) {
+        if (stick.kind != "TShape")
+            continue;
+        (new Figure(&window, stick.Bounds(), Qt::white))->pressed = [](Figure& f) {
             f.fill = f.fill == Qt::red ? Qt::white : Qt::red;
             f.update();
         };
     }
-    for (const char* name : { "Label_Anzahl", "Label_Status" }) {
-        auto* label = new QLabel(layout[name].caption, &window);
-        label->setFont(SansSerif(layout[name].fontPixels));
-        label->move(layout[name].bounds.topLeft());
+    for (const StoredControl& stored : { Stored("Label_Anzahl"), Stored("Label_Status") }) {
+        auto* label = new QLabel(stored.Caption(), &window);
+        label->setFont(SansSerif(stored.fontPixels));
+        label->move(stored.Bounds().topLeft());
         label->adjustSize();
     }
-    for (const char* name : { "Button_Nehmen", "Button_Rechnerzug", "Button_Neu" })
-        (new QPushButton(layout[name].caption, &window))->setGeometry(layout[name].bounds);
+    for (const StoredControl& stored : { Stored("Button_Nehmen"), Stored("Button_Rechnerzug"), Stored("Button_Neu") })
+        (new QPushButton(stored.Caption(), &window))->setGeometry(stored.Bounds());
     window.show();
     return application.exec();
 }

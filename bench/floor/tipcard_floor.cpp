@@ -10,22 +10,22 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetUpLikeThePrograms("tipcard");
-    const StoredLayout layout = EmbeddedLayout("tipcard");
     QWidget window;
-    Place(window, layout);
-    auto* count = new QLabel(layout["Label1"].caption, &window);
-    count->move(layout["Label1"].bounds.topLeft());
+    Place(window);
+    auto* count = new QLabel(Stored("Label1").Caption(), &window);
+    count->move(Stored("Label1").Bounds().topLeft());
     count->adjustSize();
-    for (int n = 1; n <= 49; ++n) {
-        const QString name = QString("CheckBox%1").arg(n);
-        auto* box = new QCheckBox(layout[name].caption, &window);
-        box->setGeometry(layout[name].bounds);
+    for (const StoredControl& stored : kStoredControls) {
+        if (stored.kind != "TCheckBox")
+            continue;
+        auto* box = new QCheckBox(stored.Caption(), &window);
+        box->setGeometry(stored.Bounds());
         QObject::connect(box, &QCheckBox::toggled, count, [count] { count->setText("1"); });
     }
-    for (const char* name : { "Button1", "Button2" })
-        (new QPushButton(layout[name].caption, &window))->setGeometry(layout[name].bounds);
-    (new QPlainTextEdit(&window))->setGeometry(layout["Memo1"].bounds);
-    (new QPlainTextEdit("\n", &window))->setGeometry(layout["Memo2"].bounds);
+    for (const StoredControl& stored : { Stored("Button1"), Stored("Button2") })
+        (new QPushButton(stored.Caption(), &window))->setGeometry(stored.Bounds());
+    (new QPlainTextEdit(&window))->setGeometry(Stored("Memo1").Bounds());
+    (new QPlainTextEdit("\n", &window))->setGeometry(Stored("Memo2").Bounds());
     window.show();
     return application.exec();
 }
