@@ -22,7 +22,7 @@ headers=$(find "$prefix/include/desktopui" -name '*.h' | sort)
 inside='PublishHandler BindField TextRoom AdjustBounds PressAccelerator SetTabOrders Index Unindex ReadLayout
     Binding Bound Call Object Canvas Window TMethod Q_DECLARE_OPERATORS_FOR_FLAGS FIELD Private FontChanged'
 missing=0
-for name in $(sed 's|//.*||' $headers \
+for name in $(sed 's|//.*||' $headers | grep -vE '^\s*return ' \
     | grep -oE '^\s*(static |virtual |explicit |constexpr |inline |template <[^>]*> )*[A-Za-z_][A-Za-z0-9_:<>*&, ]* [*&]?~?[A-Za-z_][A-Za-z0-9_]*\(' \
     | grep -oE '~?[A-Za-z_][A-Za-z0-9_]*\($' | tr -d '(~' | sort -u); do
     case " $(echo $inside) return if while for switch sizeof operator " in *" $name "*) continue ;; esac

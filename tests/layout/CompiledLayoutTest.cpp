@@ -23,10 +23,10 @@ namespace {
 // nothing, as the preview builds a window read from its file.
 class TCompiledForm : public TForm {
 public:
-    TCompiledForm(std::u16string_view description)
+    TCompiledForm(const CompiledLayout& layout)
         : TForm(nullptr)
     {
-        LoadLayout(LayoutBinding("compiled", description.data(), description.size()));
+        LoadLayout(LayoutBinding("compiled", layout.description.data(), layout.description.size(), layout.kinds));
     }
 };
 
@@ -77,7 +77,7 @@ TEST_P(CompiledLayoutTest, BuildsTheWindowThatReadingItsFileBuilds)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GetParam().file;
     TForm read(nullptr);
     ReadLayoutAlone(read, file.readAll(), GetParam().file);
-    TCompiledForm compiled(GetParam().description);
+    TCompiledForm compiled(GetParam());
 
     ASSERT_EQ(compiled.ComponentCount(), read.ComponentCount());
     ExpectSameWidget(*WidgetOf(compiled), *WidgetOf(read), compiled.Name());

@@ -18,30 +18,29 @@ TControl* MakeOf(TComponent* owner)
     return new T(owner);
 }
 
-template <class T>
-constexpr ControlKind KindOf()
-{
-    return { T::Kind, &MakeOf<T> };
+// Every control class, each in one place.
+template <class... T>
+struct Kinds {
+    static constexpr ControlKind kTable[] { { T::Kind, &MakeOf<T> }... };
+    static constexpr MakeControl kMakers[] { &MakeOf<T>... };
+};
+using Library = Kinds<TButton, TCheckBox, TLabel, TMemo, TShape>;
+
 }
 
-constexpr ControlKind kKinds[] {
-    KindOf<TButton>(),
-    KindOf<TCheckBox>(),
-    KindOf<TLabel>(),
-    KindOf<TMemo>(),
-    KindOf<TShape>(),
-};
-
+std::span<const MakeControl> Makers()
+{
+    return Library::kMakers;
 }
 
 std::span<const ControlKind> Table()
 {
-    return kKinds;
+    return Library::kTable;
 }
 
 Make Find(const QString& kind)
 {
-    for (const auto& [name, make] : kKinds) {
+    for (const auto& [name, make] : Library::kTable) {
         if (kind == QLatin1String(name))
             return make;
     }
@@ -51,7 +50,7 @@ Make Find(const QString& kind)
 QStringList Names()
 {
     QStringList names;
-    for (const auto& kind : kKinds)
+    for (const auto& kind : Library::kTable)
         names << QLatin1String(kind.name);
     return names;
 }

@@ -19,8 +19,10 @@ using Make = TControl* (*)(TComponent* owner);
 
 // How to make a control of this kind, or nullptr for a kind the library does not have.
 Make Find(const QString& kind);
-// The table itself: a compiled-in layout names each control's kind by its place here.
+// The table itself, in the order the layout tool and the reference list the kinds.
 std::span<const ControlKind> Table();
+// How to make each kind, in the order of the table.
+std::span<const MakeControl> Makers();
 // The kinds, in the order of the table.
 QStringList Names();
 

@@ -3,7 +3,7 @@
 
 #include "ui/controls/Accelerator.h"
 #include "ui/controls/Button.h"
-#include "ui/controls/ControlKinds.h"
+#include "ui/controls/Form_p.h"
 #include "ui/controls/LayoutBinding_p.h"
 #include "ui/core/ColorOnScreen.h"
 #include "ui/core/Control_p.h"
@@ -12,11 +12,10 @@
 #include "ui/core/LayoutValue.h"
 #include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
-#include "ui/layout/LayoutReader.h"
+#include "ui/layout/LayoutDescription.h"
 #include "ui/platform/DesktopEntryName.h"
 #include "ui/platform/KeyComposer.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -150,11 +149,6 @@ QPoint PlaceOnScreen(const QRect& frame)
 
 }
 
-struct TForm::Private {
-    HandlerTable handlers;
-    std::vector<FieldBinding> fields;
-};
-
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, new Window(*this))
     , window_(static_cast<Window*>(WidgetOf(*this)))
@@ -260,79 +254,21 @@ void TForm::SetTabOrders()
         WidgetOf(*order.front())->setFocus();
 }
 
-namespace {
-
-// Messages name the path as the program gave it, a resource's ":/" included, so that
-// it reads as the resource it is and not as a file beside the program.
-QByteArray ReadLayoutFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ELayoutError(path + ": cannot read the layout: " + file.errorString());
-    return file.readAll();
-}
-
-// A layout read at run time: read and checked, then applied as a compiled-in one is,
-// its fields bound by name.
-void ReadAndApply(TForm& form, const QByteArray& data, const QString& file, const HandlerTable& handlers,
-    const std::vector<FieldBinding>* fields)
-{
-    const auto kinds = ControlKinds::Table();
-    const LayoutDescription layout = fields ? LayoutReader(form, kinds, handlers, *fields, file).Read(data)
-                                            : LayoutReader(form, kinds, handlers, file).Read(data);
-    std::vector<HandlerTable::Handler> events;
-    for (const StoredHandler& handler : layout.handlers) {
-        const HandlerTable::Handler* published = handlers.Find(handler.name);
-        if (published)
-            events.push_back(*published);
-        else if (handler.mouse)
-            events.emplace_back(TMouseEvent());
-        else
-            events.emplace_back(TNotifyEvent());
-    }
-    ApplyLayout(form, EncodeLayout(layout), kinds, events,
-        [&](std::span<TControl* const>) {
-            if (fields) {
-                for (const FieldBinding& field : *fields)
-                    field.bind(form.FindComponent(field.name));
-            }
-        },
-        false);
-}
-
-}
-
-void TForm::LoadLayout(const QString& path)
-{
-    ReadLayout(*this, ReadLayoutFile(path), path);
-}
-
 void TForm::LoadLayout(const LayoutBinding& layout)
 {
-    if (layout.d->description.empty()) {
-        const QString path = layout.Path();
-        ReadAndApply(*this, ReadLayoutFile(path), path, layout.d->handlers, &layout.d->fields);
+    // A layout bound by name is read when it is loaded; only a program that binds one
+    // links the reader.
+    if (layout.d->readAtRunTime) {
+        layout.d->readAtRunTime(*this, layout);
         return;
     }
     const std::vector<FieldBinding>& fields = layout.d->fields;
-    ApplyLayout(*this, layout.d->description, ControlKinds::Table(), layout.d->events,
+    ApplyLayout(*this, layout.d->description, layout.d->kinds, layout.d->events,
         [&](std::span<TControl* const> made) {
             for (std::size_t i = 0; i < std::min(made.size(), fields.size()); ++i)
                 fields[i].bind(made[i]);
         },
         true);
-}
-
-void ReadLayout(TForm& form, const QByteArray& data, const QString& file)
-{
-    ReadAndApply(form, data, file, form.d->handlers, &form.d->fields);
-}
-
-void ReadLayoutAlone(TForm& form, const QByteArray& data, const QString& file)
-{
-    HandlerTable everyName;
-    everyName.TakeEvery([](const QString&, bool, const QString&) { });
-    ReadAndApply(form, data, file, everyName, nullptr);
 }
 
 void TForm::Loaded()

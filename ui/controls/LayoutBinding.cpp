@@ -3,16 +3,14 @@
 
 #include "ui/controls/LayoutBinding_p.h"
 
-LayoutBinding::LayoutBinding(const QString& path)
+// The binding by path is made where the layout is read (LayoutAtRunTime.cpp).
+LayoutBinding::LayoutBinding(const QString& path, const char16_t* description, std::size_t size,
+    std::span<const MakeControl> kinds)
     : d(std::make_unique<Private>())
 {
     d->path = path;
-}
-
-LayoutBinding::LayoutBinding(const QString& path, const char16_t* description, std::size_t size)
-    : LayoutBinding(path)
-{
     d->description = std::u16string_view(description, size);
+    d->kinds = kinds;
 }
 
 LayoutBinding::LayoutBinding(LayoutBinding&&) noexcept = default;

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
+
+class TControl;
 
 // A stored layout with what a window class gives it: the field each control is stored
 // in and the member function each handler name runs. A program's build writes the one
@@ -18,11 +21,21 @@
 // constructor hands it to LoadLayout, which reads no file.
 class LayoutBinding {
 public:
+    // How a compiled-in layout makes a control of a kind it names.
+    using MakeControl = TControl* (*)(TComponent* owner);
+    template <class T>
+    static TControl* Make(TComponent* owner)
+    {
+        return new T(owner);
+    }
+
     // The layout at path, usually a resource (":/program/Form1.json"), read when loaded.
     explicit LayoutBinding(const QString& path);
     // The layout as its program's build read it: its description, compiled in, of
-    // size units, lasting as long as the program; path names the layout read.
-    LayoutBinding(const QString& path, const char16_t* description, std::size_t size);
+    // size units, lasting as long as the program; path names the layout read. kinds
+    // makes the kinds it names, in the order its description numbers them.
+    LayoutBinding(const QString& path, const char16_t* description, std::size_t size,
+        std::span<const MakeControl> kinds);
     LayoutBinding(LayoutBinding&&) noexcept;
     ~LayoutBinding();
 

@@ -4,6 +4,7 @@
 #include "ui/core/FieldBinding.h"
 #include "ui/core/HandlerTable.h"
 #include "ui/core/StoredValue.h"
+#include "ui/layout/LayoutDescription.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -21,30 +22,10 @@ class TControl;
 class TForm;
 class TWinControl;
 
-// How to make a control of a kind a layout names.
-using MakeControl = TControl* (*)(TComponent* owner);
+// A kind a layout may name, and how to make a control of it.
 struct ControlKind {
     const char* name;
     MakeControl make;
-};
-
-// A stored layout read and checked: the window's properties and, in order, each
-// control's kind, name and properties, each property by its place in its class's table
-// with the value its setter takes; the handler names its events give, each once.
-struct LayoutDescription {
-    struct Setting {
-        int property;
-        StoredValue value;
-    };
-    struct Control {
-        int kind;
-        QString name;
-        std::vector<Setting> settings;
-    };
-    QString name;
-    std::vector<Setting> window;
-    std::vector<Control> controls;
-    std::vector<StoredHandler> handlers;
 };
 
 // Reads a window's stored layout, a JSON object:
@@ -79,19 +60,6 @@ private:
     const std::vector<FieldBinding>* fields_;
     QString file_;
 };
-
-// A description as compiled into a program: a sequence of 16-bit units, which the
-// program's build writes and its start applies.
-std::u16string EncodeLayout(const LayoutDescription& layout);
-
-// Builds the window from its encoded description: names it, makes each control of its
-// kind with its name and properties, hands the controls, in order, to bind, then tells
-// each component, the window last, that it is loaded. The handlers are the events of
-// the description's handler names, in their order. Texts stay in description where it
-// is lasting (compiled in), and are copied otherwise.
-void ApplyLayout(TWinControl& window, std::u16string_view description, std::span<const ControlKind> kinds,
-    std::span<const HandlerTable::Handler> handlers, const std::function<void(std::span<TControl* const>)>& bind,
-    bool lasting);
 
 // Builds a window from layout data; file names it in messages. Windows load their own
 // layout; this is for tests that build a window from layouts of their own.

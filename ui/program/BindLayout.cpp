@@ -164,6 +164,22 @@ int main(int argc, char** argv)
         Print("bind_layout: " + layout + ": the handlers' order differs from the reader's");
         return 1;
     }
+    // The description numbers only the kinds the layout names, so that the program links
+    // no other.
+    const auto table = ControlKinds::Table();
+    std::vector<int> numbered(table.size(), -1);
+    for (const auto& control : description.controls)
+        numbered[control.kind] = 0;
+    QStringList kinds;
+    for (std::size_t kind = 0; kind < table.size(); ++kind) {
+        if (numbered[kind] == 0) {
+            numbered[kind] = int(kinds.size());
+            kinds << QLatin1String(table[kind].name);
+        }
+    }
+    for (auto& control : description.controls)
+        control.kind = numbered[control.kind];
+    binding.SetKinds(kinds);
     binding.SetDescription(EncodeLayout(description));
     bool clean = true;
     for (int i = 4; i < argc; ++i)

@@ -101,14 +101,24 @@ QString BindingSource::Text() const
         + function_ + "Description[] = {";
     for (std::size_t i = 0; i < description_.size(); ++i)
         text += QString(i % 16 ? " 0x%1," : "\n    0x%1,").arg(unsigned(description_[i]), 0, 16);
-    text += "\n};\n\n"
-            "// The layout as the build read it, bound to form: each control, in the layout's order,\n"
+    text += "\n};\n\n";
+    QString kinds = "{}";
+    if (!kinds_.isEmpty()) {
+        kinds = function_ + "Kinds";
+        text += "// How to make each kind the layout names, in the order the description numbers them.\n"
+                "inline constexpr LayoutBinding::MakeControl "
+            + kinds + "[] = {\n";
+        for (const QString& kind : kinds_)
+            text += "    &LayoutBinding::Make<" + kind + ">,\n";
+        text += "};\n\n";
+    }
+    text += "// The layout as the build read it, bound to form: each control, in the layout's order,\n"
             "// to the field of its name, each handler name to the member function; what the class\n"
             "// lacks fails with the layout's place.\n"
             "template <class Form>\nLayoutBinding "
         + function_ + "(Form& form)\n{\n";
     text += "    LayoutBinding layout(" + Literal(resource_) + ", " + function_ + "Description, std::size(" + function_
-        + "Description));\n";
+        + "Description), " + kinds + ");\n";
     text += "    static_cast<void>(form);\n";
     int n = 0;
     for (const Entry& control : controls_) {

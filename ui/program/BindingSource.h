@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ public:
     // Whether the handlers are bound in this order, the description's: by name, and
     // whether each is a mouse handler.
     bool HandlersAre(const std::vector<std::pair<QString, bool>>& handlers) const;
+    // The kinds the description numbers, in its order.
+    void SetKinds(QStringList kinds) { kinds_ = std::move(kinds); }
     // The layout's description as the library's reader encodes it.
     void SetDescription(std::u16string units) { description_ = std::move(units); }
 
@@ -42,5 +45,6 @@ private:
     QString function_;
     std::vector<Entry> controls_;
     std::vector<Entry> handlers_;
+    QStringList kinds_;
     std::u16string description_;
 };

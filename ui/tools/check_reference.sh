@@ -8,7 +8,7 @@ here=$(dirname "$0")
 ui=$(cd "$here/.." && pwd)
 # Every control class (its header names its Kind) is in the library's table of kinds.
 while read -r kind; do
-    if [ "$kind" != TForm ] && ! grep -q "KindOf<$kind>()" "$ui/controls/ControlKinds.cpp"; then
+    if [ "$kind" != TForm ] && ! grep -qE "^using Library = Kinds<.*\b$kind\b" "$ui/controls/ControlKinds.cpp"; then
         echo "$ui/controls/ControlKinds.cpp leaves out $kind: layouts cannot name it, the reference leaves it out" >&2
         exit 1
     fi

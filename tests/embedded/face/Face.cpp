@@ -21,6 +21,8 @@
 #include "ui/core/Object.h"
 #include "ui/core/SysUtils.h"
 
+#include "CompiledLayout.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -105,6 +107,33 @@ public:
 
     void Button1Click(TObject* /*Sender*/) { ++clicks; }
 };
+
+// A window whose layout its build compiled in (CompiledLayout.h, written by the layout
+// tool): the binding hands the description and the kinds it names.
+class TCompiledForm : public TForm {
+public:
+    explicit TCompiledForm(TComponent* owner)
+        : TForm(owner)
+    {
+        LoadLayout(CompiledLayout(*this));
+    }
+
+    TButton* Button1 {};
+    TLabel* Label1 {};
+    int clicks = 0;
+
+    void Button1Click(TObject* /*Sender*/) { ++clicks; }
+};
+
+void Compiled(TApplication& application)
+{
+    auto* form = new TCompiledForm(&application);
+    Expect(form->Caption() == "Compiled" && form->Label1 && form->Label1->Caption() == "Text",
+        "a compiled-in layout builds its window");
+    form->Button1->Click();
+    Expect(form->clicks == 1, "a compiled-in layout binds its handlers");
+    Expect(LayoutBinding::Make<TShape>(form)->Owner() == form, "Make makes a control of its kind for its owner");
+}
 
 void Components(TFaceForm& form, const TApplication& application)
 {
@@ -236,6 +265,7 @@ int main(int argc, char** argv)
         auto* boundForm = new TBoundForm(&application, bound);
         boundForm->Button1->Click();
         Expect(boundForm->clicks == 1, "a bound handler runs");
+        Compiled(application);
     } catch (const std::exception& error) {
         application.Stop(1, QString::fromLocal8Bit(error.what()));
     }
