@@ -71,6 +71,41 @@ protected:
     Accessible window = AccessibleWindow(*card);
 };
 
+// A memo takes the desktop's input method: a dead key and the compose key compose in it.
+TEST_F(MemoE2E, DeadKeysAndTheComposeKeyComposeInIt)
+{
+    struct Typing {
+        const char* variant;
+        const char* options;
+        std::vector<quint32> keys;
+    };
+    // us(intl): the apostrophe's key gives the dead acute. compose:ralt: the right Alt
+    // key is the compose key.
+    const Typing typings[] = {
+        { "intl", "", { XK_apostrophe, XK_e } },
+        { "", "compose:ralt", { XK_Alt_R, XK_quotedbl, XK_a } },
+    };
+    QString typed;
+    for (const Typing& typing : typings) {
+        X().SetKeyboard("us", typing.variant, typing.options);
+        card = Start("tipcard");
+        window = AccessibleWindow(*card);
+        card->Click(EndOfFirstLine(0).x(), EndOfFirstLine(0).y());
+        // Keys go to the memo once it has the focus, and to its input method with it.
+        ASSERT_TRUE(Eventually([&] {
+            const std::vector<Accessible> memos = window.ChildrenWithRole("text");
+            return !memos.empty() && memos[0].Is(State::Focused);
+        }));
+        for (const quint32 key : typing.keys)
+            card->KeyOnUsKeyboard(key);
+        // The composed letter, once the memo holds one.
+        Eventually([&] { return !Text(0).isEmpty(); });
+        typed += Text(0);
+    }
+    X().SetKeyboard("us");
+    EXPECT_EQ(typed, "éä");
+}
+
 TEST_F(MemoE2E, WithNothingSelectedAnywhereAPasteInsertsNothing)
 {
     TypeInto(0, "abc");

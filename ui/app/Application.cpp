@@ -7,6 +7,7 @@
 #include "ui/core/FontOnScreen.h"
 #include "ui/core/ProgramLanguage.h"
 #include "ui/platform/FontConfiguration.h"
+#include "ui/platform/InputMethod.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/PlatformStart.h"
 #include "ui/platform/ProgramEnd.h"
@@ -76,7 +77,10 @@ void TApplication::Initialize()
 
     LoadFontConfiguration();
     d_->start = std::make_unique<PlatformStart>(d_->programName, environment, d_->platforms);
-    d_->app = std::make_unique<QApplication>(d_->argc, d_->argv);
+    {
+        const InputMethodForStart inputMethod(TypedText::AnyTaken());
+        d_->app = std::make_unique<QApplication>(d_->argc, d_->argv);
+    }
     d_->start->Connected();
 
     QApplication::setStyle(new FormStyle);

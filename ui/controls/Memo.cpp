@@ -7,6 +7,7 @@
 #include "ui/core/LayoutValue.h"
 #include "ui/core/StoredProperties.h"
 #include "ui/core/WidgetOf.h"
+#include "ui/platform/InputMethod.h"
 
 #include <QMetaObject>
 #include <QStringList>
@@ -16,6 +17,13 @@
 #include <QTimer>
 
 #include <vector>
+
+namespace {
+
+// A memo takes typed text: a program that links it loads the desktop's input method.
+[[maybe_unused]] const bool kTakesTypedText = TypedText::Taken();
+
+}
 
 struct TStrings::Private {
     explicit Private(QPlainTextEdit& edit)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/DisplayConnection.h"
+#include "ui/platform/InputMethod.h"
 #include "ui/platform/Platform.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,42 @@ TEST(Platform, TheXSocketOfALocalDisplay)
         SCOPED_TRACE(display);
         EXPECT_EQ(DisplayConnection::XSocketPathOf(display), QByteArray(path));
     }
+}
+
+// A program that takes no typed text starts Qt with no input method, and then has the
+// user's setting back, set or not; one that takes typed text keeps it throughout.
+TEST(Platform, NoInputMethodForAStartWithoutTypedText)
+{
+    const char* const names[] = { "QT_IM_MODULES", "QT_IM_MODULE" };
+    const std::optional<QByteArray> settings[] = { std::nullopt, QByteArray("ibus"), QByteArray() };
+    for (const std::optional<QByteArray>& setting : settings) {
+        SCOPED_TRACE(setting ? setting->constData() : "(unset)");
+        for (const char* name : names) {
+            if (setting)
+                qputenv(name, *setting);
+            else
+                qunsetenv(name);
+        }
+        const auto holds = [&](const std::optional<QByteArray>& value) {
+            for (const char* name : names) {
+                if (qEnvironmentVariableIsSet(name) != bool(value) || (value && qgetenv(name) != *value))
+                    return false;
+            }
+            return true;
+        };
+        {
+            const InputMethodForStart start(false);
+            EXPECT_TRUE(holds(QByteArray("none")));
+        }
+        EXPECT_TRUE(holds(setting));
+        {
+            const InputMethodForStart start(true);
+            EXPECT_TRUE(holds(setting));
+        }
+        EXPECT_TRUE(holds(setting));
+    }
+    qunsetenv("QT_IM_MODULES");
+    qunsetenv("QT_IM_MODULE");
 }
 
 }
