@@ -330,8 +330,9 @@ for `Form1.json` (`<file name>Layout.h`), which the window's source includes. It
 function `Form1Layout(form)` holds the layout as the reader read it, its values checked
 and converted, compiled in; it stores each control in the field of its name and wires
 each handler name to the member function of that name, through the class's members
-themselves, not by name. The window's constructor loads the layout with it, and builds
-the window as a layout read at run time builds it, without reading any file:
+themselves, not by name; it makes only the kinds the layout names, so the program links
+no other. The window's constructor loads the layout with it, and builds the window as a
+layout read at run time builds it, without reading any file:
 
 ```cpp
 #include "Form1.h"
