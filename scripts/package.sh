@@ -26,6 +26,12 @@ upstream=${version%-*}
 # The working tree as a commit of its own, when it differs from HEAD.
 tree=${2:-$(git -C "$root" stash create)}
 tree=${tree:-HEAD}
+# Files git does not track are not in the tarball: a source file not yet added fails
+# the build, so say which.
+if [ -z "${2:-}" ]; then
+    untracked=$(git -C "$root" ls-files --others --exclude-standard)
+    [ -z "$untracked" ] || echo "package.sh: not in the tarball, untracked: $(echo $untracked)" >&2
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/package.XXXXXX")
 trap 'rm -rf "$work"' EXIT

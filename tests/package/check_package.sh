@@ -22,9 +22,16 @@ chmod 755 "$work"
 mkdir -m 755 "$work/tmp"
 tree=$(git -C "$source" stash create)
 tree=${tree:-HEAD}
+untracked=$(git -C "$source" ls-files --others --exclude-standard)
 for folder in "$work/one" "$work/two"; do
-    TMPDIR="$work/tmp" "$source/scripts/package.sh" "$folder" "$tree" >"$folder.log" 2>&1 \
-        || { echo "the package build into $folder failed:"; tail -n 40 "$folder.log"; exit 1; }
+    TMPDIR="$work/tmp" "$source/scripts/package.sh" "$folder" "$tree" >"$folder.log" 2>&1 || {
+        echo "the package build into $folder failed:"
+        # CMake's and the compiler's own lines first: the log's end is often the
+        # configure's test compilations.
+        grep -E -m 10 -A 3 '^CMake Error|error:' "$folder.log" || tail -n 40 "$folder.log"
+        [ -z "$untracked" ] || echo "(git does not track, so the tarball lacks: $(echo $untracked))"
+        exit 1
+    }
 done
 # Every binary package, the debug symbols' included.
 for first in "$work"/one/*.deb; do
