@@ -77,6 +77,23 @@ TEST(Form, FreesTheControlsItOwnsWhereverTheyStand)
     EXPECT_EQ(ControlOf(WidgetOf(other)), &other);
 }
 
+// A control stands on no window until it has a parent: one its window owns is not shown
+// with the window, nor one made on a window already shown, until each is given it.
+TEST(Form, AControlIsShownOnlyOnceItHasAParent)
+{
+    TForm form(nullptr);
+    auto* before = new TButton(&form);
+    gui::Show(form);
+    auto* after = new TButton(&form);
+    gui::Settle();
+    EXPECT_FALSE(WidgetOf(*before)->isVisible());
+    EXPECT_FALSE(WidgetOf(*after)->isVisible());
+    before->SetParent(&form);
+    after->SetParent(&form);
+    EXPECT_TRUE(WidgetOf(*before)->isVisible());
+    EXPECT_TRUE(WidgetOf(*after)->isVisible());
+}
+
 // Standing on another window, a control loses its widget with that window and stays
 // its owner's to free.
 TEST(Form, AControlOutlivesTheWindowItStoodOn)
