@@ -11,11 +11,18 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
-class PushButton : public QPushButton {
+// The widget a button stands on. Qt asks every button for its next state when it is
+// clicked, by any road (the mouse, the keys, click(), the press of a screen reader,
+// which clicks through a timer), so OnClick runs from there: a button without a
+// handler then costs nothing, where a connection would cost each one its allocations,
+// and a handler set at any time is found.
+class PushButton : public ControlWidget<QPushButton> {
 public:
-    using QPushButton::QPushButton;
+    using ControlWidget::ControlWidget;
 
 protected:
     // Return and the keypad's Enter press the focused button, as space does; Qt
@@ -28,6 +35,39 @@ protected:
         if (!event->isAutoRepeat())
             click();
     }
+
+    // A click within an event (a release of the mouse or of space, the timer of a
+    // screen reader's press) is asked its state before Qt redraws the button raised
+    // and emits clicked: its handler runs once the event is done, as a handler of
+    // clicked would, so that the button stands raised while it runs.
+    bool event(QEvent* event) override
+    {
+        ++inEvent_;
+        const bool done = QPushButton::event(event);
+        --inEvent_;
+        if (std::exchange(clicked_, false))
+            Clicked(); // may free the button
+        return done;
+    }
+
+    void nextCheckState() override
+    {
+        QPushButton::nextCheckState();
+        if (inEvent_ > 0)
+            clicked_ = true;
+        else
+            Clicked();
+    }
+
+private:
+    void Clicked() const
+    {
+        if (auto* button = static_cast<TButton*>(control))
+            button->OnClick(button);
+    }
+
+    int inEvent_ { 0 };
+    bool clicked_ { false };
 };
 
 QPushButton& ButtonOf(const TButton& button)
@@ -38,10 +78,9 @@ QPushButton& ButtonOf(const TButton& button)
 }
 
 TButton::TButton(TComponent* owner)
-    : TControl(owner, new ControlWidget<PushButton>(Private::Home(owner)))
+    : TControl(owner, new PushButton(Private::Home(owner)))
 {
     SetBounds(0, 0, 75, 25);
-    QObject::connect(&ButtonOf(*this), &QPushButton::clicked, [this] { OnClick(this); });
 }
 
 QString TButton::Caption() const

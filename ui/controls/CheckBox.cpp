@@ -7,21 +7,58 @@
 #include "ui/core/WidgetOf.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 namespace {
 
-QCheckBox& BoxOf(const TCheckBox& box)
+// The widget a tick box stands on. OnClick runs from the calls Qt makes into the box
+// as its state changes, rather than from a connection, which would cost every box its
+// allocations whether it has a handler or not. Qt says nothing while a click sets the
+// state, nor for a change made inside that click, so the box compares what it last
+// reported at each of these calls and at each of the program's changes.
+class TickBox : public ControlWidget<QCheckBox> {
+public:
+    using ControlWidget::ControlWidget;
+
+    // Runs OnClick if Checked is not what it was last reported as.
+    void ReportChange()
+    {
+        if (isChecked() == reported_)
+            return;
+        reported_ = isChecked();
+        if (auto* box = static_cast<TCheckBox*>(control))
+            box->OnClick(box);
+    }
+
+protected:
+    // A change from outside a click: the program's, or a screen reader's toggle.
+    void checkStateSet() override
+    {
+        QCheckBox::checkStateSet();
+        ReportChange();
+    }
+    // A click: the mouse, space, or a screen reader's press.
+    void nextCheckState() override
+    {
+        QCheckBox::nextCheckState();
+        ReportChange();
+    }
+
+private:
+    bool reported_ { false };
+};
+
+TickBox& BoxOf(const TCheckBox& box)
 {
-    return *static_cast<QCheckBox*>(WidgetOf(box));
+    return *static_cast<TickBox*>(WidgetOf(box));
 }
 
 }
 
 TCheckBox::TCheckBox(TComponent* owner)
-    : TControl(owner, new ControlWidget<QCheckBox>(Private::Home(owner)))
+    : TControl(owner, new TickBox(Private::Home(owner)))
 {
     SetBounds(0, 0, 97, 17);
-    QObject::connect(&BoxOf(*this), &QCheckBox::toggled, [this] { OnClick(this); });
 }
 
 QString TCheckBox::Caption() const
@@ -41,7 +78,11 @@ bool TCheckBox::Checked() const
 
 void TCheckBox::SetChecked(bool checked)
 {
-    BoxOf(*this).setChecked(checked);
+    // Inside a click Qt reports nothing; the handler that runs may free the box.
+    const QPointer<TickBox> box(&BoxOf(*this));
+    box->setChecked(checked);
+    if (box)
+        box->ReportChange();
 }
 
 const PropertyTable& TCheckBox::StoredProperties() const

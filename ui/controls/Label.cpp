@@ -9,10 +9,38 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <limits>
 
 namespace {
+
+// The widget a label stands on. It draws its caption as Qt's label draws a plain text,
+// but unclipped: the label is as high as its font's text, and Qt lays a line out a
+// pixel higher than that, so it would clip each caption to the label, which costs it
+// a table of scan lines the height of the window for every label drawn. Nothing is
+// drawn outside a widget anyway.
+class LabelWidget : public ControlWidget<QLabel> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    // A label has no frame, no margin, no indent, no buddy and no rich text.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        const bool rightToLeft = text().isRightToLeft();
+        // Qt's label also expands tabs.
+        const int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment())
+            | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) | Qt::TextExpandTabs
+            | Qt::TextDontClip;
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+    }
+};
 
 QLabel& LabelOf(const TLabel& label)
 {
@@ -28,7 +56,7 @@ TAlignment AlignmentOf(const LayoutValue& value)
 }
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, new ControlWidget<QLabel>(Private::Home(owner)))
+    : TControl(owner, new LabelWidget(Private::Home(owner)))
 {
     // A caption is shown as it is, never read as markup.
     LabelOf(*this).setTextFormat(Qt::PlainText);

@@ -29,8 +29,10 @@ TControl::TControl(TComponent* owner, Private* inside)
     , d(inside)
 {
     d->control = this;
-    // Hidden until it has a parent, even on a window already shown.
-    if (d->widget->parentWidget())
+    // Hidden until it has a parent: Qt would show it with its owner's window. A layout
+    // being read gives each control its parent, and each takes its place and shows
+    // once the layout is read; Qt keeps a widget made on a shown window hidden itself.
+    if (d->widget->parentWidget() && !(owner && owner->Loading()))
         d->widget->hide();
 }
 

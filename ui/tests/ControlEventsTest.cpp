@@ -5,7 +5,11 @@
 #include "EveryKindWindow.h"
 #include "GuiTest.h"
 
+#include <QAccessible>
+#include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 // The events of the window of every kind, as the user's input and the program's
 // changes raise them.
@@ -125,6 +129,98 @@ TEST_F(ControlEvents, AHandlerThatUndoesATickRunsAgainNested)
     gui::Click(*form->CheckBox1);
     EXPECT_EQ(form->ticks, (std::vector<Tick> { { form->CheckBox1, true }, { form->CheckBox1, false } }));
     EXPECT_FALSE(form->CheckBox1->Checked());
+}
+
+// A handler the program sets once the window stands, in place of the stored one, runs
+// once for each click of a button by every road one takes, and for each change of a
+// check box's Checked by every road that makes one.
+TEST(ControlEventsSetLater, AHandlerSetAtRunTimeRunsOnEveryRoad)
+{
+    struct Recorder : TObject {
+        void Run(TObject* sender) { senders.push_back(sender); }
+        std::vector<TObject*> senders;
+    };
+    const auto press = [](TControl& control, const QString& action) {
+        QAccessible::queryAccessibleInterface(WidgetOf(control))->actionInterface()->doAction(action);
+    };
+    struct Road {
+        const char* name;
+        bool box;
+        std::function<void(TEveryKindWindow&)> take;
+    };
+    const Road roads[] = {
+        { "mouse", false, [](TEveryKindWindow& form) { gui::Click(*form.Button1); } },
+        { "space", false,
+            [](TEveryKindWindow& form) {
+                WidgetOf(*form.Button1)->setFocus();
+                gui::Type(form, Qt::Key_Space);
+            } },
+        { "Return", false,
+            [](TEveryKindWindow& form) {
+                WidgetOf(*form.Button1)->setFocus();
+                gui::Type(form, Qt::Key_Return);
+            } },
+        { "accelerator", false, [](TEveryKindWindow& form) { gui::Type(form, Qt::Key_Udiaeresis, {}, "ü"); } },
+        { "program", false, [](TEveryKindWindow& form) { form.Button1->Click(); } },
+        { "screen reader's press", false,
+            [&](TEveryKindWindow& form) { press(*form.Button1, QAccessibleActionInterface::pressAction()); } },
+        { "mouse", true, [](TEveryKindWindow& form) { gui::Click(*form.CheckBox1); } },
+        { "space", true,
+            [](TEveryKindWindow& form) {
+                WidgetOf(*form.CheckBox1)->setFocus();
+                gui::Type(form, Qt::Key_Space);
+            } },
+        { "program", true, [](TEveryKindWindow& form) { form.CheckBox1->SetChecked(true); } },
+        { "screen reader's toggle", true,
+            [&](TEveryKindWindow& form) { press(*form.CheckBox1, QAccessibleActionInterface::toggleAction()); } },
+        { "screen reader's press", true,
+            [&](TEveryKindWindow& form) { press(*form.CheckBox1, QAccessibleActionInterface::pressAction()); } },
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(std::string(road.box ? "check box, " : "button, ") + road.name);
+        auto form = MakeWindow<TEveryKindWindow>();
+        gui::Show(*form);
+        Recorder recorder;
+        TControl* control = road.box ? static_cast<TControl*>(form->CheckBox1) : form->Button1;
+        (road.box ? form->CheckBox1->OnClick : form->Button1->OnClick) = TNotifyEvent(&recorder, &Recorder::Run);
+        road.take(*form);
+        // A screen reader's press clicks through a timer.
+        EXPECT_TRUE(gui::WaitFor([&] { return !recorder.senders.empty(); }));
+        gui::Settle();
+        EXPECT_EQ(recorder.senders, std::vector<TObject*> { control });
+        EXPECT_TRUE(form->clicks.empty() && form->ticks.empty()) << "the stored handler ran";
+        EXPECT_EQ(form->CheckBox1->Checked(), road.box);
+    }
+}
+
+// While a click's handler runs the button stands raised on the screen, as after it.
+TEST_F(ControlEvents, TheButtonStandsRaisedWhileItsHandlerRuns)
+{
+    const QPoint centre = gui::CentreOf(*form->Button1);
+    const auto grab = [&] {
+        const TButton& b = *form->Button1;
+        return Window()->screen()->grabWindow(Window()->winId(), b.Left(), b.Top(), b.Width(), b.Height()).toImage();
+    };
+    const auto onScreen = [&] {
+        gui::Settle();
+        return grab();
+    };
+    struct Grabber : TObject {
+        void Run(TObject*) { during = grab(); }
+        std::function<QImage()> grab;
+        QImage during;
+    } grabber;
+    grabber.grab = grab;
+    form->Button1->OnClick = TNotifyEvent(&grabber, &Grabber::Run);
+    QTest::mouseMove(Window(), centre);
+    const QImage raised = onScreen();
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, centre);
+    const QImage sunken = onScreen();
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_FALSE(grabber.during.isNull()) << "the handler did not run";
+    EXPECT_TRUE(sunken != raised) << "the press does not show";
+    EXPECT_TRUE(grabber.during == raised) << "the button stood pressed while its handler ran";
+    EXPECT_TRUE(onScreen() == raised);
 }
 
 // Any mouse button pressed on the figure raises OnMouseDown from the figure, with the

@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -74,6 +75,23 @@ TEST(Form, FreesTheControlsItOwnsWhereverTheyStand)
     EXPECT_EQ(alive, 0);
     EXPECT_TRUE(standingElsewhere.isNull());
     EXPECT_EQ(ControlOf(WidgetOf(other)), &other);
+}
+
+// A control stands on no window until it has a parent: one its window owns is not shown
+// with the window, nor one made on a window already shown, until each is given it.
+TEST(Form, AControlIsShownOnlyOnceItHasAParent)
+{
+    TForm form(nullptr);
+    auto* before = new TButton(&form);
+    gui::Show(form);
+    auto* after = new TButton(&form);
+    gui::Settle();
+    EXPECT_FALSE(WidgetOf(*before)->isVisible());
+    EXPECT_FALSE(WidgetOf(*after)->isVisible());
+    before->SetParent(&form);
+    after->SetParent(&form);
+    EXPECT_TRUE(WidgetOf(*before)->isVisible());
+    EXPECT_TRUE(WidgetOf(*after)->isVisible());
 }
 
 // Standing on another window, a control loses its widget with that window and stays
@@ -182,6 +200,49 @@ TEST_F(Controls, SpaceReturnAndEnterPressTheFocusedFigure)
         QTest::simulateEvent(WidgetOf(*form)->windowHandle(), false, k.key, k.modifiers, {}, k.autoRepeat);
         EXPECT_EQ(form->presses, std::vector<TEveryKindWindow::Press>(k.presses, atTheCentre))
             << "key " << k.key << " with modifiers " << k.modifiers << " repeated " << k.autoRepeat;
+    }
+}
+
+// A label draws its caption as Qt's own label draws a plain text in the same place,
+// pixel for pixel: whatever the caption, its alignment, the label's size and whether it
+// is greyed. Qt's label clips what overruns it; nothing is drawn outside a widget anyway.
+TEST_F(Controls, ALabelDrawsItsCaptionAsQtsLabelDoes)
+{
+    struct Case {
+        const char* caption;
+        TAlignment alignment;
+        int height;
+        QSize size; // the label's own when empty
+        bool enabled;
+    };
+    for (const Case& c : { Case { "L", taLeftJustify, -10, {}, true }, Case { "gjyÄ", taLeftJustify, -16, {}, true },
+             Case { "gjyÄ", taLeftJustify, -16, {}, false }, Case { "Mitte", taCenter, -10, { 60, 9 }, true },
+             Case { "Rechts", taRightJustify, -13, { 60, 30 }, true },
+             Case { "zu breit für das Feld", taLeftJustify, -10, { 30, 11 }, true },
+             Case { "a\tb", taLeftJustify, -10, {}, true }, Case { "שלום", taLeftJustify, -10, { 50, 12 }, true },
+             Case { "zwei\nZeilen", taCenter, -10, { 50, 30 }, true } }) {
+        SCOPED_TRACE(c.caption);
+        TLabel* label = form->Label1;
+        label->SetFont(TFont { "MS Sans Serif", c.height, clWindowText, {} });
+        label->SetCaption(QString::fromUtf8(c.caption));
+        label->SetAlignment(c.alignment);
+        label->SetEnabled(c.enabled);
+        QWidget* ours = WidgetOf(*label);
+        if (!c.size.isEmpty())
+            ours->resize(c.size);
+        QLabel qts(ours->parentWidget());
+        qts.setTextFormat(Qt::PlainText);
+        qts.setText(label->Caption());
+        qts.setAlignment(static_cast<QLabel*>(ours)->alignment());
+        qts.setFont(ours->font());
+        qts.setPalette(ours->palette());
+        qts.setEnabled(c.enabled);
+        qts.setGeometry(ours->geometry().translated(0, 40));
+        qts.show();
+        const QImage drawn = ours->grab().toImage();
+        EXPECT_TRUE(drawn == qts.grab().toImage()) << "drawn otherwise than by Qt's label";
+        qts.clear();
+        EXPECT_FALSE(drawn == qts.grab().toImage()) << "nothing drawn";
     }
 }
 
