@@ -24,14 +24,12 @@ namespace {
 
 // Every widget starts in the windows' font, so that a control made before it stands
 // on its window measures and lays out its text once, in the font it keeps. Menus, the
-// text boxes' own among them, stay in the desktop's font.
-void UseTheWindowsFont()
+// text boxes' own among them, stay in the desktop's font, which the style gives them.
+void UseTheWindowsLook()
 {
-    const QFont menus = QApplication::font("QMenu");
+    QApplication::setStyle(new FormStyle(QApplication::font("QMenu")));
     QApplication::setFont(ToQFont(TFont {}));
-    QApplication::setFont(menus, "QMenu");
 }
-
 }
 
 struct TApplication::Private {
@@ -83,8 +81,7 @@ void TApplication::Initialize()
     }
     d_->start->Connected();
 
-    QApplication::setStyle(new FormStyle);
-    UseTheWindowsFont();
+    UseTheWindowsLook();
     InstallTranslations(*d_->app, ProgramLanguage());
     InstallAccessibility();
 }

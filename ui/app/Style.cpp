@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "ui/app/Style.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
-FormStyle::FormStyle()
+FormStyle::FormStyle(const QFont& menus)
     : QProxyStyle(QStyleFactory::create("Fusion"))
+    , menus_(menus)
 {
+}
+
+void FormStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // Given here rather than as a font for the class QMenu, with which Qt would look up
+    // every widget's classes as it polishes it.
+    if (qobject_cast<QMenu*>(widget))
+        widget->setFont(menus_);
 }
 
 int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

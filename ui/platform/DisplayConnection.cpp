@@ -105,7 +105,10 @@ void DisplayConnection::Forget()
 
 void DisplayConnection::WatchForTheFirstWindow()
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    // An X connection is proved from the start; the watch would see every event of
+    // every widget made before the first window shows.
+    if (!xConnection_)
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 void DisplayConnection::Remember()

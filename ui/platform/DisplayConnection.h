@@ -23,7 +23,8 @@ public:
     // Lets go of the connection, which Qt is about to close.
     void Forget();
 
-    // From now on, notes the first window the display shows.
+    // From now on, notes the first window the display shows, where that is what proves
+    // the connection (after Remember).
     void WatchForTheFirstWindow();
 
     // Whether the connection taken has broken: the X client library saw an error, or
