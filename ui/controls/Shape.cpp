@@ -19,6 +19,16 @@
 
 namespace {
 
+// A screen reader hears that the figure's description changed. Only while one listens:
+// the event would make the figure's accessible interface to tell it to nobody.
+void TellDescriptionChanged(QWidget* figure)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(figure, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 // Half away from zero, as std::round, but inline: the one call of the C library's maths
 // here put it into every program's search for the symbols Qt binds at start.
 qreal Rounded(qreal value)
@@ -193,10 +203,8 @@ protected:
     // A fill in a desktop colour follows the palette; a screen reader hears it change.
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::PaletteChange && IsSystemColor(shape_.Brush.Color())) {
-            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        if (event->type() == QEvent::PaletteChange && IsSystemColor(shape_.Brush.Color()))
+            TellDescriptionChanged(this);
         QWidget::changeEvent(event);
     }
 
@@ -277,8 +285,7 @@ TShape::TShape(TComponent* owner)
     : TControl(owner, new Canvas(*this, Private::Home(owner)))
     , Brush([this] {
         WidgetOf(*this)->update();
-        QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        TellDescriptionChanged(WidgetOf(*this));
     })
     , Pen([this] { WidgetOf(*this)->update(); })
     , OnMouseDown([this] { WidgetOf(*this)->setFocusPolicy(OnMouseDown ? Qt::TabFocus : Qt::NoFocus); })
@@ -303,8 +310,7 @@ QString TShape::FillMeaning(TColor color) const
 void TShape::SetFillMeaning(TColor color, const QString& meaning)
 {
     fillMeanings_[color] = meaning;
-    QAccessibleEvent changed(WidgetOf(*this), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    TellDescriptionChanged(WidgetOf(*this));
 }
 
 void TShape::MouseDown(TMouseButton button, TShiftState shift, int X, int Y)
