@@ -4,25 +4,19 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/LayoutBinding.h"
 #include "ui/controls/Memo.h"
 #include "ui/controls/Shape.h"
-
 
 namespace ControlKinds {
 
 namespace {
 
-template <class T>
-TControl* MakeOf(TComponent* owner)
-{
-    return new T(owner);
-}
-
-// Every control class, each in one place.
+// Every control class, each in one place, made as a compiled-in layout makes it.
 template <class... T>
 struct Kinds {
-    static constexpr ControlKind kTable[] { { T::Kind, &MakeOf<T> }... };
-    static constexpr MakeControl kMakers[] { &MakeOf<T>... };
+    static constexpr ControlKind kTable[] { { T::Kind, &LayoutBinding::Make<T> }... };
+    static constexpr MakeControl kMakers[] { &LayoutBinding::Make<T>... };
 };
 using Library = Kinds<TButton, TCheckBox, TLabel, TMemo, TShape>;
 
@@ -38,7 +32,7 @@ std::span<const ControlKind> Table()
     return Library::kTable;
 }
 
-Make Find(const QString& kind)
+MakeControl Find(const QString& kind)
 {
     for (const auto& [name, make] : Library::kTable) {
         if (kind == QLatin1String(name))

@@ -8,17 +8,12 @@
 
 #include <span>
 
-class TComponent;
-class TControl;
-
 // The kinds of control a stored layout can name: every control class of the library,
 // in one table it owns.
 namespace ControlKinds {
 
-using Make = TControl* (*)(TComponent* owner);
-
 // How to make a control of this kind, or nullptr for a kind the library does not have.
-Make Find(const QString& kind);
+MakeControl Find(const QString& kind);
 // The table itself, in the order the layout tool and the reference list the kinds.
 std::span<const ControlKind> Table();
 // How to make each kind, in the order of the table.
